@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs to build, run and test, if any are missing.
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++ pkg-config
+  libbullet-dev          # physics
+  libsdl2-dev            # window, input, main loop
+  libepoxy-dev           # OpenGL function loading
+  libgl1-mesa-dri        # software OpenGL for offscreen rendering
+  libopenal-dev          # audio
+  libsqlite3-dev         # key-value store
+  libcurl4-openssl-dev   # web requests
+  nlohmann-json3-dev     # JSON
+  libglm-dev             # vector math
+  libstb-dev             # images, fonts, ogg decoding
+  fonts-dejavu-core      # the UI font
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libcpp-httplib-dev     # loopback HTTP server for tests
+  xvfb xauth             # a display for window tests
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "install-deps: all packages present"
+  exit 0
+fi
+
+echo "install-deps: installing ${missing[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

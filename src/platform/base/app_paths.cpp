@@ -1,0 +1,54 @@
+#include "platform/base/app_paths.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/base/log.h"
+
+#ifndef VELMO_DEFAULT_ASSET_DIR
+#define VELMO_DEFAULT_ASSET_DIR "assets"
+#endif
+
+namespace engine {
+namespace {
+
+std::string& AssetRootValue() {
+  static std::string value = [] {
+    const char* env = std::getenv("VELMO_ASSETS");
+    return std::string(env && *env ? env : VELMO_DEFAULT_ASSET_DIR);
+  }();
+  return value;
+}
+
+std::string DefaultDataDir() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg) return std::string(xdg) + "/velmo";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return std::string(home) + "/.local/share/velmo";
+  return "velmo-data";
+}
+
+std::string& DataDirValue() {
+  static std::string value = DefaultDataDir();
+  return value;
+}
+
+}  // namespace
+
+const std::string& AppPaths::AssetRoot() { return AssetRootValue(); }
+void AppPaths::SetAssetRoot(std::string path) { AssetRootValue() = std::move(path); }
+const std::string& AppPaths::DataDir() { return DataDirValue(); }
+void AppPaths::SetDataDir(std::string path) { DataDirValue() = std::move(path); }
+
+bool AppPaths::EnsureDataDir() {
+  std::error_code error;
+  std::filesystem::create_directories(DataDir(), error);
+  if (error) {
+    Log::Error(Str("[AppPaths] Cannot create the data folder ", DataDir(), ": ", error.message()));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine
