@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Every engine-layer type the app itself knows of.
+void RegisterPlatformTypes();
+
+}  // namespace engine

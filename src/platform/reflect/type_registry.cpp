@@ -1,0 +1,84 @@
+#include "platform/reflect/type_registry.h"
+
+#include "platform/base/log.h"
+
+namespace engine {
+
+bool TypeInfo::IsA(const TypeInfo* other) const {
+  for (const TypeInfo* t = this; t; t = t->base_) {
+    if (t == other) return true;
+  }
+  return false;
+}
+
+std::vector<const FieldInfo*> TypeInfo::AllFields() const {
+  std::vector<const FieldInfo*> fields;
+  if (base_) fields = base_->AllFields();
+  for (const FieldInfo& field : fields_) fields.push_back(&field);
+  return fields;
+}
+
+const FieldInfo* TypeInfo::FindField(std::string_view name) const {
+  for (const TypeInfo* t = this; t; t = t->base_) {
+    for (const FieldInfo& field : t->fields_) {
+      if (field.name == name) return &field;
+    }
+  }
+  return nullptr;
+}
+
+const MethodInfo* TypeInfo::FindMethod(std::string_view name) const {
+  for (const TypeInfo* t = this; t; t = t->base_) {
+    for (const MethodInfo& method : t->methods_) {
+      if (method.name == name) return &method;
+    }
+  }
+  return nullptr;
+}
+
+const MethodInfo* TypeInfo::FindMethod(const MethodId& id) const {
+  for (const TypeInfo* t = this; t; t = t->base_) {
+    for (const MethodInfo& method : t->methods_) {
+      if (method.id == id) return &method;
+    }
+  }
+  return nullptr;
+}
+
+TypeRegistry& TypeRegistry::Get() {
+  static TypeRegistry registry;
+  return registry;
+}
+
+TypeInfo& TypeRegistry::Add(std::string name, std::type_index type) {
+  auto found = byType_.find(type);
+  if (found != byType_.end()) {
+    // Registering again (a second registration call) starts the declaration afresh.
+    TypeInfo& info = *found->second;
+    info.fields_.clear();
+    info.methods_.clear();
+    return info;
+  }
+  if (byName_.count(name)) {
+    Log::Error(Str("[Reflect] Two types registered under the name ", name));
+  }
+  auto info = std::make_unique<TypeInfo>();
+  info->name_ = name;
+  info->type_ = type;
+  TypeInfo& ref = *info;
+  byType_[type] = &ref;
+  byName_[name] = std::move(info);
+  return ref;
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) const {
+  auto it = byName_.find(std::string(name));
+  return it == byName_.end() ? nullptr : it->second.get();
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+  auto it = byType_.find(type);
+  return it == byType_.end() ? nullptr : it->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+#pragma once
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/reflect/field_codec.h"
+#include "platform/reflect/reflected.h"
+#include "platform/schedule/routine.h"
+
+namespace engine {
+
+struct FieldInfo {
+  std::string name;
+  std::function<bool(Reflected&, const Json&, LoadContext&)> read;
+  std::function<Json(const Reflected&, SaveContext&)> write;
+};
+
+// A member function's identity, so that a method pointer can be turned back into its name.
+struct MethodId {
+  std::type_index type = typeid(void);
+  unsigned char bytes[2 * sizeof(void*)] = {};
+  template <typename M>
+  static MethodId Of(M method) {
+    static_assert(sizeof(M) <= sizeof(MethodId::bytes));
+    MethodId id;
+    id.type = typeid(M);
+    std::memcpy(id.bytes, &method, sizeof(M));
+    return id;
+  }
+  bool operator==(const MethodId& o) const {
+    return type == o.type && std::memcmp(bytes, o.bytes, sizeof(bytes)) == 0;
+  }
+};
+
+struct MethodInfo {
+  std::string name;
+  MethodId id;
+  // Exactly one of these is set.
+  std::function<void(Reflected&)> call;
+  std::function<Routine(Reflected&)> routine;
+};
+
+class TypeInfo {
+ public:
+  const std::string& Name() const { return name_; }
+  const TypeInfo* Base() const { return base_; }
+  bool IsA(const TypeInfo* other) const;
+  bool CanCreate() const { return static_cast<bool>(factory_); }
+  std::shared_ptr<Reflected> Create() const { return factory_ ? factory_() : nullptr; }
+
+  // Own fields first declared by the most basic type.
+  std::vector<const FieldInfo*> AllFields() const;
+  const FieldInfo* FindField(std::string_view name) const;
+  const MethodInfo* FindMethod(std::string_view name) const;
+  const MethodInfo* FindMethod(const MethodId& id) const;
+
+ private:
+  template <typename T>
+  friend class TypeBuilder;
+  friend class TypeRegistry;
+  std::string name_;
+  std::type_index type_ = typeid(void);
+  const TypeInfo* base_ = nullptr;
+  std::function<std::shared_ptr<Reflected>()> factory_;
+  std::vector<FieldInfo> fields_;
+  std::vector<MethodInfo> methods_;
+};
+
+// Declares a type's fields and callable methods: Reflect<Timer>("Timer").Base<Behaviour>()
+//   .Field("clock", &Timer::clock).Method("Tick", &Timer::Tick).Routine("Run", &Timer::Run);
+template <typename T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+  template <typename B>
+  TypeBuilder& Base();
+
+  template <typename F>
+  TypeBuilder& Field(std::string name, F T::*member) {
+    info_.fields_.push_back(FieldInfo{
+        name,
+        [member](Reflected& object, const Json& json, LoadContext& context) {
+          return ReadField(json, static_cast<T&>(object).*member, context);
+        },
+        [member](const Reflected& object, SaveContext& context) {
+          return WriteField(static_cast<const T&>(object).*member, context);
+        }});
+    return *this;
+  }
+
+  template <typename C>
+  TypeBuilder& Method(std::string name, void (C::*method)()) {
+    static_assert(std::is_base_of_v<C, T>);
+    MethodInfo info{std::move(name), MethodId::Of(method), nullptr, nullptr};
+    info.call = [method](Reflected& object) { (static_cast<T&>(object).*method)(); };
+    info_.methods_.push_back(std::move(info));
+    return *this;
+  }
+
+  template <typename C>
+  TypeBuilder& Routine(std::string name, engine::Routine (C::*method)()) {
+    static_assert(std::is_base_of_v<C, T>);
+    MethodInfo info{std::move(name), MethodId::Of(method), nullptr, nullptr};
+    info.routine = [method](Reflected& object) { return (static_cast<T&>(object).*method)(); };
+    info_.methods_.push_back(std::move(info));
+    return *this;
+  }
+
+ private:
+  TypeInfo& info_;
+};
+
+class TypeRegistry {
+ public:
+  static TypeRegistry& Get();
+
+  template <typename T>
+  TypeBuilder<T> Register(std::string name) {
+    TypeInfo& info = Add(std::move(name), typeid(T));
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+      info.factory_ = [] { return std::shared_ptr<Reflected>(std::make_shared<T>()); };
+    }
+    return TypeBuilder<T>(info);
+  }
+
+  const TypeInfo* Find(std::string_view name) const;
+  const TypeInfo* Find(std::type_index type) const;
+  template <typename T>
+  const TypeInfo* Find() const {
+    return Find(std::type_index(typeid(T)));
+  }
+
+  // The registered name of a method pointer of T (or of one of its bases); empty when unknown.
+  template <typename C, typename R>
+  std::string NameOf(const TypeInfo* type, R (C::*method)()) const {
+    const MethodInfo* info = type ? type->FindMethod(MethodId::Of(method)) : nullptr;
+    return info ? info->name : std::string();
+  }
+
+ private:
+  TypeInfo& Add(std::string name, std::type_index type);
+  std::unordered_map<std::string, std::unique_ptr<TypeInfo>> byName_;
+  std::unordered_map<std::type_index, TypeInfo*> byType_;
+};
+
+template <typename T>
+TypeBuilder<T> Reflect(std::string name) {
+  return TypeRegistry::Get().Register<T>(std::move(name));
+}
+
+template <typename T>
+template <typename B>
+TypeBuilder<T>& TypeBuilder<T>::Base() {
+  static_assert(std::is_base_of_v<B, T>);
+  info_.base_ = TypeRegistry::Get().Find<B>();
+  return *this;
+}
+
+}  // namespace engine

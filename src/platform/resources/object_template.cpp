@@ -1,0 +1,355 @@
+#include "platform/resources/object_template.h"
+
+#include <functional>
+
+#include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/layers.h"
+#include "platform/scene/world.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxTemplateDepth = 16;
+
+struct PendingFields {
+  Component* component;
+  const Json* fields;
+  GameObject* scope;        // paths resolve from here
+  std::string source;
+};
+
+class TreeLoadContext : public LoadContext {
+ public:
+  std::string source;
+  GameObject* scope = nullptr;
+  const std::vector<GameObject*>* sceneRoots = nullptr;
+  const std::vector<GameObject*>* externals = nullptr;
+  int errors = 0;
+  std::string currentField;
+
+  std::string_view Source() const override { return source; }
+  void Error(std::string message) override {
+    ++errors;
+    Log::Error(Str("[Resources] ", source, ": field \"", currentField, "\": ", message));
+  }
+  GameObject* ResolveObject(std::string_view path) override {
+    if (path.rfind("#ext:", 0) == 0 && externals) {
+      const size_t index = std::stoul(std::string(path.substr(5)));
+      return index < externals->size() ? (*externals)[index] : nullptr;
+    }
+    if (sceneRoots && !scope) {
+      const size_t slash = path.find('/');
+      const std::string_view rootName = path.substr(0, slash);
+      for (GameObject* root : *sceneRoots) {
+        if (root->Name() != rootName) continue;
+        if (slash == std::string_view::npos) return root;
+        if (Transform* t = root->transform().Find(path.substr(slash + 1))) return &t->gameObject();
+      }
+      return nullptr;
+    }
+    if (!scope) return nullptr;
+    if (path == ".") return scope;
+    Transform* t = scope->transform().Find(path);
+    return t ? &t->gameObject() : nullptr;
+  }
+};
+
+class Builder {
+ public:
+  std::vector<PendingFields> pending;
+  std::vector<Component*> created;
+  bool sceneMode = false;  // top-level paths start at a root's name
+
+  GameObject* Build(const Json& node, const std::string& source, GameObject* parent,
+                    GameObject* scope, int depth);
+
+ private:
+  void ApplyNode(const Json& node, GameObject& object, const std::string& source);
+  // Where paths written beside a nested template resolve: the outer tree, or the scene file.
+  GameObject* OuterScope(GameObject* scope, GameObject* object, int depth) const {
+    if (scope || (sceneMode && depth == 0)) return scope;
+    return object;
+  }
+  void AddComponents(const Json& node, GameObject& object, GameObject* scope,
+                     const std::string& source);
+};
+
+void ReadPose(const Json& node, GameObject& object, const std::string& source) {
+  TreeLoadContext context;
+  context.source = source;
+  Transform& t = object.transform();
+  auto vec = [&](const char* key, Vector3& out) {
+    auto it = node.find(key);
+    if (it == node.end()) return false;
+    context.currentField = key;
+    if (!ReadField(*it, out, context)) {
+      context.Error("expected three numbers");
+      return false;
+    }
+    return true;
+  };
+  Vector3 v;
+  if (vec("position", v)) t.SetLocalPosition(v);
+  if (vec("scale", v)) t.SetLocalScale(v);
+  auto rotation = node.find("rotation");
+  if (rotation != node.end()) {
+    if (rotation->is_array() && rotation->size() == 4) {
+      Vector4 q;
+      context.currentField = "rotation";
+      if (ReadField(*rotation, q, context)) t.SetLocalRotation(Quaternion(q.w, q.x, q.y, q.z));
+    } else if (vec("rotation", v)) {
+      t.SetLocalEulerAngles(v);
+    }
+  }
+}
+
+void Builder::ApplyNode(const Json& node, GameObject& object, const std::string& source) {
+  if (auto it = node.find("name"); it != node.end() && it->is_string()) object.SetName(it->get<std::string>());
+  if (auto it = node.find("tag"); it != node.end() && it->is_string()) object.SetTag(it->get<std::string>());
+  if (auto it = node.find("layer"); it != node.end()) {
+    if (it->is_number_integer()) {
+      object.SetLayer(it->get<int>());
+    } else if (it->is_string()) {
+      const int layer = Layers::FromName(it->get<std::string>());
+      if (layer < 0) {
+        Log::Error(Str("[Resources] ", source, ": unknown layer \"", it->get<std::string>(), "\""));
+      } else {
+        object.SetLayer(layer);
+      }
+    }
+  }
+  ReadPose(node, object, source);
+  if (auto it = node.find("active"); it != node.end() && it->is_boolean()) object.SetActive(it->get<bool>());
+}
+
+void Builder::AddComponents(const Json& node, GameObject& object, GameObject* scope,
+                            const std::string& source) {
+  auto list = node.find("components");
+  if (list == node.end()) return;
+  if (!list->is_array()) {
+    Log::Error(Str("[Resources] ", source, ": \"components\" of ", object.Name(), " is not a list"));
+    return;
+  }
+  for (const Json& entry : *list) {
+    const std::string typeName = entry.is_object() ? entry.value("type", std::string()) : std::string();
+    const TypeInfo* type = TypeRegistry::Get().Find(typeName);
+    if (!type || !type->CanCreate()) {
+      Log::Error(Str("[Resources] ", source, ": unknown component type \"", typeName, "\" on ",
+                     object.Name()));
+      continue;
+    }
+    auto made = std::dynamic_pointer_cast<Component>(type->Create());
+    if (!made) {
+      Log::Error(Str("[Resources] ", source, ": type \"", typeName, "\" is not a component"));
+      continue;
+    }
+    object.AttachComponent(made, false);
+    created.push_back(made.get());
+    if (auto fields = entry.find("fields"); fields != entry.end()) {
+      pending.push_back({made.get(), &*fields, scope, source});
+    }
+  }
+}
+
+GameObject* Builder::Build(const Json& node, const std::string& source, GameObject* parent,
+                           GameObject* scope, int depth) {
+  if (!node.is_object()) {
+    Log::Error(Str("[Resources] ", source, ": an object entry is not a JSON object"));
+    return nullptr;
+  }
+  if (depth > kMaxTemplateDepth) {
+    Log::Error(Str("[Resources] ", source, ": templates nested too deeply (a cycle?)"));
+    return nullptr;
+  }
+  GameObject* object = nullptr;
+  auto nested = node.find("template");
+  if (nested != node.end()) {
+    const std::string path = nested->is_string() ? nested->get<std::string>() : std::string();
+    auto inner = Resources::Load<ObjectTemplate>(path);
+    if (!inner) {
+      Log::Error(Str("[Resources] ", source, ": missing template \"", path, "\""));
+      return nullptr;
+    }
+    object = Build(inner->Root(), path, parent, nullptr, depth + 1);
+    if (!object) return nullptr;
+    ApplyNode(node, *object, source);
+    // Field overrides of the nested root's components, with paths from the outer tree.
+    if (auto overrides = node.find("fields"); overrides != node.end() && overrides->is_object()) {
+      for (auto& [typeName, fields] : overrides->items()) {
+        bool matched = false;
+        for (const auto& component : object->Components()) {
+          const TypeInfo* type = component->Type();
+          if (type && type->Name() == typeName) {
+            pending.push_back({component.get(), &fields, OuterScope(scope, object, depth), source});
+            matched = true;
+          }
+        }
+        if (!matched) {
+          Log::Error(Str("[Resources] ", source, ": override for \"", typeName,
+                         "\" matches no component of ", object->Name()));
+        }
+      }
+    }
+  } else {
+    object = World::Get().CreateObject("GameObject");
+    if (parent) object->transform().SetParent(&parent->transform(), false);
+    if (!scope && !(sceneMode && depth == 0)) scope = object;
+    ApplyNode(node, *object, source);
+    AddComponents(node, *object, scope, source);
+  }
+  if (auto children = node.find("children"); children != node.end()) {
+    if (!children->is_array()) {
+      Log::Error(Str("[Resources] ", source, ": \"children\" of ", object->Name(), " is not a list"));
+    } else {
+      GameObject* childScope = nested != node.end() ? OuterScope(scope, object, depth) : scope;
+      for (const Json& child : *children) Build(child, source, object, childScope, depth);
+    }
+  }
+  return object;
+}
+
+void ReadPendingFields(Builder& builder, const std::vector<GameObject*>* sceneRoots,
+                       const std::vector<GameObject*>* externals) {
+  for (const PendingFields& entry : builder.pending) {
+    if (!entry.fields->is_object()) {
+      Log::Error(Str("[Resources] ", entry.source, ": \"fields\" is not a JSON object"));
+      continue;
+    }
+    TreeLoadContext context;
+    context.source = entry.source;
+    context.scope = entry.scope;
+    context.sceneRoots = sceneRoots;
+    context.externals = externals;
+    const TypeInfo* type = entry.component->Type();
+    for (auto& [name, value] : entry.fields->items()) {
+      context.currentField = name;
+      const FieldInfo* field = type ? type->FindField(name) : nullptr;
+      if (!field) {
+        Log::Error(Str("[Resources] ", entry.source, ": unknown field \"", name, "\" of ",
+                       type ? type->Name() : "?"));
+        continue;
+      }
+      const int before = context.errors;
+      if (!field->read(*entry.component, value, context) && context.errors == before) {
+        context.Error("value has the wrong type");
+      }
+    }
+  }
+}
+
+void Finish(Builder& builder) {
+  for (Component* component : builder.created) World::Get().RunCreate(*component);
+}
+
+void PlaceRoot(GameObject& root, const SpawnOptions& options) {
+  if (options.parent) root.transform().SetParent(options.parent, options.worldPositionStays);
+  if (options.position) root.transform().SetPosition(*options.position);
+  if (options.rotation) root.transform().SetRotation(*options.rotation);
+}
+
+GameObject* BuildOne(const Json& root, const std::string& source, const SpawnOptions& options,
+                     const std::vector<GameObject*>* externals) {
+  Builder builder;
+  GameObject* object = builder.Build(root, source, nullptr, nullptr, 0);
+  if (!object) return nullptr;
+  PlaceRoot(*object, options);
+  ReadPendingFields(builder, nullptr, externals);
+  Finish(builder);
+  return object;
+}
+
+class TreeSaveContext : public SaveContext {
+ public:
+  explicit TreeSaveContext(const GameObject& root) : root_(root) {}
+  std::vector<GameObject*> externals;
+
+  std::string PathOf(const GameObject* object) override {
+    if (!object) return {};
+    if (object == &root_) return ".";
+    std::string path;
+    for (const GameObject* o = object; o; o = o->ParentObject()) {
+      if (o == &root_) return path;
+      path = path.empty() ? o->Name() : o->Name() + "/" + path;
+    }
+    // Outside the tree: kept as a reference to the same object.
+    externals.push_back(const_cast<GameObject*>(object));
+    return "#ext:" + std::to_string(externals.size() - 1);
+  }
+
+ private:
+  const GameObject& root_;
+};
+
+Json SerializeNode(const GameObject& object, TreeSaveContext& context) {
+  Json node;
+  node["name"] = object.Name();
+  node["tag"] = object.Tag();
+  node["layer"] = object.Layer();
+  node["active"] = object.ActiveSelf();
+  const Transform& t = object.transform();
+  node["position"] = WriteField(t.LocalPosition(), context);
+  const Quaternion q = t.LocalRotation();
+  node["rotation"] = Json::array({q.x, q.y, q.z, q.w});
+  node["scale"] = WriteField(t.LocalScale(), context);
+  Json components = Json::array();
+  for (const auto& component : object.Components()) {
+    if (component->IsDestroyed()) continue;
+    const TypeInfo* type = component->Type();
+    if (!type) {
+      Log::Warning(Str("[Resources] A component of ", object.Name(),
+                       " has no registered type and is not copied"));
+      continue;
+    }
+    Json fields = Json::object();
+    for (const FieldInfo* field : type->AllFields()) fields[field->name] = field->write(*component, context);
+    components.push_back({{"type", type->Name()}, {"fields", fields}});
+  }
+  node["components"] = components;
+  Json children = Json::array();
+  for (const auto& child : object.Children()) {
+    if (!child->IsDestroyed()) children.push_back(SerializeNode(*child, context));
+  }
+  node["children"] = children;
+  return node;
+}
+
+}  // namespace
+
+GameObject* Instantiate(const ObjectTemplate& objectTemplate, const SpawnOptions& options) {
+  return BuildOne(objectTemplate.Root(), objectTemplate.Path(), options, nullptr);
+}
+
+GameObject* InstantiateJson(const Json& root, const std::string& source, const SpawnOptions& options) {
+  return BuildOne(root, source, options, nullptr);
+}
+
+std::vector<GameObject*> InstantiateRoots(const Json& roots, const std::string& source) {
+  std::vector<GameObject*> made;
+  if (!roots.is_array()) {
+    Log::Error(Str("[Resources] ", source, ": \"objects\" is not a list"));
+    return made;
+  }
+  Builder builder;
+  builder.sceneMode = true;
+  for (const Json& root : roots) {
+    if (GameObject* object = builder.Build(root, source, nullptr, nullptr, 0)) made.push_back(object);
+  }
+  ReadPendingFields(builder, &made, nullptr);
+  Finish(builder);
+  return made;
+}
+
+Json Serialize(const GameObject& root) {
+  TreeSaveContext context(root);
+  return SerializeNode(root, context);
+}
+
+GameObject* Clone(const GameObject& original, const SpawnOptions& options) {
+  TreeSaveContext context(original);
+  const Json json = SerializeNode(original, context);
+  return BuildOne(json, "clone of " + original.Name(), options, &context.externals);
+}
+
+}  // namespace engine
