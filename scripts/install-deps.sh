@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config python3
   libbullet-dev          # physics
   libsdl2-dev            # window, input, main loop
   libepoxy-dev           # OpenGL function loading
