@@ -7,6 +7,7 @@
 #include "platform/app/register_types.h"
 #include "platform/base/log.h"
 #include "platform/scenes/scene_manager.h"
+#include "platform/store/sqlite_key_value_store.h"
 
 namespace {
 constexpr const char* kBootScene = "Boot";
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   }
   engine::RegisterPlatformTypes();
   return engine::Application::Run(*line, [&] {
+    engine::Store::Install(engine::SqliteKeyValueStore::OpenInDataDir());
     const std::string scene = line->scene.empty() ? kBootScene : line->scene;
     if (!engine::SceneManager::Get().SceneExists(scene)) {
       engine::Log::Error(engine::Str("[App] No scene named \"", scene, "\""));

@@ -1,0 +1,25 @@
+#include "platform/store/key_value_store.h"
+
+#include <memory>
+#include <utility>
+
+#include "platform/store/memory_key_value_store.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<KeyValueStore>& Installed() {
+  static std::unique_ptr<KeyValueStore> store = std::make_unique<MemoryKeyValueStore>();
+  return store;
+}
+
+}  // namespace
+
+KeyValueStore& Store::Get() { return *Installed(); }
+
+void Store::Install(std::unique_ptr<KeyValueStore> store) {
+  // Installing nothing goes back to a fresh in-memory store, so Get() always has one.
+  Installed() = store ? std::move(store) : std::make_unique<MemoryKeyValueStore>();
+}
+
+}  // namespace engine
