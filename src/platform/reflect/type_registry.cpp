@@ -45,6 +45,10 @@ const MethodInfo* TypeInfo::FindMethod(const MethodId& id) const {
   return nullptr;
 }
 
+void ReportMissingBase(const std::string& typeName) {
+  Log::Error(Str("[Reflect] The base of ", typeName, " is not registered yet; register it first"));
+}
+
 TypeRegistry& TypeRegistry::Get() {
   static TypeRegistry registry;
   return registry;
@@ -53,11 +57,8 @@ TypeRegistry& TypeRegistry::Get() {
 TypeInfo& TypeRegistry::Add(std::string name, std::type_index type) {
   auto found = byType_.find(type);
   if (found != byType_.end()) {
-    // Registering again (a second registration call) starts the declaration afresh.
-    TypeInfo& info = *found->second;
-    info.fields_.clear();
-    info.methods_.clear();
-    return info;
+    // Registering again adds nothing that is there already, so pointers into the type stay valid.
+    return *found->second;
   }
   if (byName_.count(name)) {
     Log::Error(Str("[Reflect] Two types registered under the name ", name));

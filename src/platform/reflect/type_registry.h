@@ -83,6 +83,7 @@ class TypeBuilder {
 
   template <typename F>
   TypeBuilder& Field(std::string name, F T::*member) {
+    if (HasOwn(name)) return *this;
     info_.fields_.push_back(FieldInfo{
         name,
         [member](Reflected& object, const Json& json, LoadContext& context) {
@@ -97,6 +98,7 @@ class TypeBuilder {
   template <typename C>
   TypeBuilder& Method(std::string name, void (C::*method)()) {
     static_assert(std::is_base_of_v<C, T>);
+    if (HasOwn(name)) return *this;
     MethodInfo info{std::move(name), MethodId::Of(method), nullptr, nullptr};
     info.call = [method](Reflected& object) { (static_cast<T&>(object).*method)(); };
     info_.methods_.push_back(std::move(info));
@@ -106,6 +108,7 @@ class TypeBuilder {
   template <typename C>
   TypeBuilder& Routine(std::string name, engine::Routine (C::*method)()) {
     static_assert(std::is_base_of_v<C, T>);
+    if (HasOwn(name)) return *this;
     MethodInfo info{std::move(name), MethodId::Of(method), nullptr, nullptr};
     info.routine = [method](Reflected& object) { return (static_cast<T&>(object).*method)(); };
     info_.methods_.push_back(std::move(info));
@@ -113,6 +116,15 @@ class TypeBuilder {
   }
 
  private:
+  bool HasOwn(const std::string& name) const {
+    for (const FieldInfo& f : info_.fields_) {
+      if (f.name == name) return true;
+    }
+    for (const MethodInfo& m : info_.methods_) {
+      if (m.name == name) return true;
+    }
+    return false;
+  }
   TypeInfo& info_;
 };
 
@@ -149,6 +161,9 @@ class TypeRegistry {
   std::unordered_map<std::type_index, TypeInfo*> byType_;
 };
 
+// Logs that a type was declared before its base.
+void ReportMissingBase(const std::string& typeName);
+
 template <typename T>
 TypeBuilder<T> Reflect(std::string name) {
   return TypeRegistry::Get().Register<T>(std::move(name));
@@ -159,6 +174,7 @@ template <typename B>
 TypeBuilder<T>& TypeBuilder<T>::Base() {
   static_assert(std::is_base_of_v<B, T>);
   info_.base_ = TypeRegistry::Get().Find<B>();
+  if (!info_.base_) ReportMissingBase(info_.Name());
   return *this;
 }
 
