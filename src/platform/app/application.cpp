@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/app/app_lifecycle.h"
+#include "platform/app/platform_systems.h"
 #include "platform/base/app_paths.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -34,21 +35,29 @@ int Application::Run(const CommandLine& line, const std::function<bool()>& start
   Random::Shared().Seed(line.seed.value_or(static_cast<uint64_t>(
       std::chrono::steady_clock::now().time_since_epoch().count())));
   if (line.headless) Time::SetFixedFrameDelta(1.0f / 60.0f);
+  StartPlatformSystems(line.headless);
   World::Get().AddSystem(&SceneManager::Get());
 
-  if (!start()) return 1;
+  if (!start()) {
+    World::Get().Reset();
+    StopPlatformSystems();
+    return 1;
+  }
 
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   int64_t frames = 0;
-  while (!quitRequested && !AppLifecycle::Get().QuitPending()) {
+  // The limits are checked before each frame, so that --frames 0 runs none.
+  auto limitReached = [&] {
+    return (line.frames && frames >= *line.frames) ||
+           (line.seconds && Time::UnscaledTimeDouble() + 1e-9 >= *line.seconds);
+  };
+  while (!quitRequested && !AppLifecycle::Get().QuitPending() && !limitReached()) {
     const auto now = Clock::now();
     const double realDelta = std::chrono::duration<double>(now - last).count();
     last = now;
     FrameLoop::RunFrame(realDelta);
     ++frames;
-    if (line.frames && frames >= *line.frames) break;
-    if (line.seconds && Time::UnscaledTimeDouble() + 1e-9 >= *line.seconds) break;
     const int fps = Time::TargetFrameRate();
     if (!line.headless && fps > 0) {
       const auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(
@@ -58,6 +67,7 @@ int Application::Run(const CommandLine& line, const std::function<bool()>& start
   }
   if (!AppLifecycle::Get().QuitPending()) AppLifecycle::Get().QuitRequested();
   World::Get().Reset();
+  StopPlatformSystems();
   Log::Info(Str("[App] Stopped after ", frames, " frames"));
   Log::CloseFile();
   return 0;

@@ -1,9 +1,15 @@
 #include "platform/app/register_types.h"
 
+#include "platform/audio/register_types.h"
+#include "platform/input/register_types.h"
 #include "platform/scene/register_types.h"
 
 namespace engine {
 
-void RegisterPlatformTypes() { RegisterSceneTypes(); }
+void RegisterPlatformTypes() {
+  RegisterSceneTypes();
+  RegisterAudioTypes();
+  RegisterInputTypes();
+}
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/base/random.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -40,7 +42,10 @@ float Random::Value() { return static_cast<float>(NextU32() >> 8) * (1.0f / 1677
 
 float Random::Range(float min, float max) {
   if (max < min) return min;
-  return min + (max - min) * Value();
+  // In double, so that a span wider than the largest float cannot overflow, and clamped so
+  // that rounding cannot step outside.
+  const double value = min + (static_cast<double>(max) - min) * Value();
+  return std::clamp(static_cast<float>(value), min, max);
 }
 
 int Random::Range(int min, int maxExclusive) {

@@ -5,7 +5,10 @@
 namespace engine {
 
 bool ReadField(const Json& json, Vector2& value, LoadContext&) {
-  return detail::ReadFloats(json, &value.x, 2);
+  float v[2];
+  if (!detail::ReadFloats(json, v, 2)) return false;
+  value = Vector2(v[0], v[1]);
+  return true;
 }
 
 bool ReadField(const Json& json, Vector3& value, LoadContext&) {

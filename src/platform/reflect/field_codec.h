@@ -1,9 +1,13 @@
 #pragma once
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/math/vector_math.h"
@@ -47,12 +51,44 @@ template <typename T>
 struct HasJsonFrom<T, std::void_t<decltype(std::declval<const Json&>().template get<T>())>>
     : std::true_type {};
 
+// A number that fits a float; the conversion of a larger one is undefined.
+inline bool ReadFloat(const Json& json, float& out) {
+  if (!json.is_number()) return false;
+  const double d = json.get<double>();
+  if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
 inline bool ReadFloats(const Json& json, float* out, size_t count) {
   if (!json.is_array() || json.size() != count) return false;
   for (size_t i = 0; i < count; ++i) {
-    if (!json[i].is_number()) return false;
-    out[i] = json[i].get<float>();
+    if (!ReadFloat(json[i], out[i])) return false;
   }
+  return true;
+}
+
+// A whole number that fits T: a value out of range is refused, not wrapped.
+template <typename T>
+bool ReadInteger(const Json& json, T& out) {
+  if (json.is_number_unsigned()) {
+    const uint64_t v = json.get<uint64_t>();
+    if (!std::in_range<T>(v)) return false;
+    out = static_cast<T>(v);
+    return true;
+  }
+  if (json.is_number_integer()) {
+    const int64_t v = json.get<int64_t>();
+    if (!std::in_range<T>(v)) return false;
+    out = static_cast<T>(v);
+    return true;
+  }
+  if (!json.is_number_float()) return false;
+  const double d = json.get<double>();
+  if (!(std::fabs(d) < 9.0e18) || std::trunc(d) != d) return false;
+  const auto whole = static_cast<int64_t>(d);
+  if (!std::in_range<T>(whole)) return false;
+  out = static_cast<T>(whole);
   return true;
 }
 }  // namespace detail
@@ -115,13 +151,9 @@ bool ReadField(const Json& json, T& value, LoadContext& context) {
       return false;
     }
   } else if constexpr (std::is_integral_v<T>) {
-    if (!json.is_number()) return false;
-    if (json.is_number_float()) {
-      const double d = json.get<double>();
-      if (d != static_cast<double>(static_cast<long long>(d))) return false;
-    }
-    value = json.get<T>();
-    return true;
+    return detail::ReadInteger(json, value);
+  } else if constexpr (std::is_same_v<T, float>) {
+    return detail::ReadFloat(json, value);
   } else if constexpr (std::is_floating_point_v<T>) {
     if (!json.is_number()) return false;
     value = json.get<T>();

@@ -60,21 +60,29 @@ TypeInfo& TypeRegistry::Add(std::string name, std::type_index type) {
     // Registering again adds nothing that is there already, so pointers into the type stay valid.
     return *found->second;
   }
-  if (byName_.count(name)) {
-    Log::Error(Str("[Reflect] Two types registered under the name ", name));
-  }
   auto info = std::make_unique<TypeInfo>();
   info->name_ = name;
   info->type_ = type;
   TypeInfo& ref = *info;
+  types_.push_back(std::move(info));
   byType_[type] = &ref;
-  byName_[name] = std::move(info);
+  // The first type keeps the name; the second is still declared, but not found by name.
+  if (!byName_.emplace(name, &ref).second) {
+    Log::Error(Str("[Reflect] Two types registered under the name ", name,
+                   "; the second is not found by it"));
+  }
   return ref;
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {
   auto it = byName_.find(std::string(name));
-  return it == byName_.end() ? nullptr : it->second.get();
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+std::string MissingMethod(const Reflected& object, const std::string& method) {
+  const TypeInfo* type = object.Type();
+  if (type && type->FindMethod(method)) return {};
+  return Str("no method named \"", method, "\" on ", type ? type->Name() : "an unregistered type");
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) const {

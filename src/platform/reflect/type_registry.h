@@ -18,6 +18,9 @@ struct FieldInfo {
   std::string name;
   std::function<bool(Reflected&, const Json&, LoadContext&)> read;
   std::function<Json(const Reflected&, SaveContext&)> write;
+  // Run by loaders once the whole tree is read: a description of what is wrong with the
+  // value, or empty. Only some fields have one.
+  std::function<std::string(const Reflected&)> check;
 };
 
 // A member function's identity, so that a method pointer can be turned back into its name.
@@ -44,6 +47,9 @@ struct MethodInfo {
   std::function<void(Reflected&)> call;
   std::function<Routine(Reflected&)> routine;
 };
+
+// Empty when `object`'s type has a method or routine of that name, else what is missing.
+std::string MissingMethod(const Reflected& object, const std::string& method);
 
 class TypeInfo {
  public:
@@ -91,7 +97,27 @@ class TypeBuilder {
         },
         [member](const Reflected& object, SaveContext& context) {
           return WriteField(static_cast<const T&>(object).*member, context);
-        }});
+        },
+        nullptr});
+    return *this;
+  }
+
+  // A text field naming a method of the object held by the handle field `target` (a button's
+  // target and the method it calls); loading reports a name the target's type lacks.
+  template <typename H>
+  TypeBuilder& MethodNameField(std::string name, std::string T::*member, H T::*target) {
+    Field(name, member);
+    for (FieldInfo& field : info_.fields_) {
+      if (field.name != name) continue;
+      field.check = [member, target](const Reflected& object) -> std::string {
+        const T& self = static_cast<const T&>(object);
+        const std::string& method = self.*member;
+        const auto* holder = (self.*target).Get();
+        if (method.empty() || !holder) return {};
+        const Reflected& reflected = *holder;
+        return MissingMethod(reflected, method);
+      };
+    }
     return *this;
   }
 
@@ -157,7 +183,8 @@ class TypeRegistry {
 
  private:
   TypeInfo& Add(std::string name, std::type_index type);
-  std::unordered_map<std::string, std::unique_ptr<TypeInfo>> byName_;
+  std::vector<std::unique_ptr<TypeInfo>> types_;
+  std::unordered_map<std::string, TypeInfo*> byName_;
   std::unordered_map<std::type_index, TypeInfo*> byType_;
 };
 

@@ -1,6 +1,10 @@
 #include "platform/resources/object_template.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "platform/base/log.h"
 #include "platform/reflect/type_registry.h"
@@ -12,6 +16,31 @@ namespace engine {
 namespace {
 
 constexpr int kMaxTemplateDepth = 16;
+// How a clone writes references: to objects outside the copied tree by their place in a list,
+// to objects inside it by child indices, so that objects sharing a name stay apart.
+constexpr std::string_view kExternalPrefix = "#ext:";
+constexpr std::string_view kIndexPrefix = "#tree:";
+
+size_t ParseIndex(std::string_view text) {
+  size_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return static_cast<size_t>(-1);
+  return value;
+}
+
+// Child indices joined by "/" from `root`; empty: the root itself.
+GameObject* FollowIndices(GameObject* root, std::string_view path) {
+  GameObject* current = root;
+  while (current && !path.empty()) {
+    const size_t slash = path.find('/');
+    const size_t index = ParseIndex(path.substr(0, slash));
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    const int childIndex = index > INT32_MAX ? -1 : static_cast<int>(index);
+    Transform* child = current->transform().GetChild(childIndex);
+    current = child ? &child->gameObject() : nullptr;
+  }
+  return current;
+}
 
 struct PendingFields {
   Component* component;
@@ -35,9 +64,15 @@ class TreeLoadContext : public LoadContext {
     Log::Error(Str("[Resources] ", source, ": field \"", currentField, "\": ", message));
   }
   GameObject* ResolveObject(std::string_view path) override {
-    if (path.rfind("#ext:", 0) == 0 && externals) {
-      const size_t index = std::stoul(std::string(path.substr(5)));
-      return index < externals->size() ? (*externals)[index] : nullptr;
+    // A clone's own references (see TreeSaveContext); template files cannot use them.
+    if (externals) {
+      if (path.rfind(kExternalPrefix, 0) == 0) {
+        const size_t index = ParseIndex(path.substr(kExternalPrefix.size()));
+        return index < externals->size() ? (*externals)[index] : nullptr;
+      }
+      if (path.rfind(kIndexPrefix, 0) == 0) {
+        return FollowIndices(scope, path.substr(kIndexPrefix.size()));
+      }
     }
     if (sceneRoots && !scope) {
       const size_t slash = path.find('/');
@@ -61,6 +96,7 @@ class Builder {
   std::vector<PendingFields> pending;
   std::vector<Component*> created;
   bool sceneMode = false;  // top-level paths start at a root's name
+  std::vector<std::string> openTemplates;  // the templates being built, outermost first
 
   GameObject* Build(const Json& node, const std::string& source, GameObject* parent,
                     GameObject* scope, int depth);
@@ -167,12 +203,19 @@ GameObject* Builder::Build(const Json& node, const std::string& source, GameObje
   auto nested = node.find("template");
   if (nested != node.end()) {
     const std::string path = nested->is_string() ? nested->get<std::string>() : std::string();
+    if (std::find(openTemplates.begin(), openTemplates.end(), path) != openTemplates.end()) {
+      // Refused at once: each level could otherwise multiply the objects made.
+      Log::Error(Str("[Resources] ", source, ": template \"", path, "\" contains itself"));
+      return nullptr;
+    }
     auto inner = Resources::Load<ObjectTemplate>(path);
     if (!inner) {
       Log::Error(Str("[Resources] ", source, ": missing template \"", path, "\""));
       return nullptr;
     }
+    openTemplates.push_back(path);
     object = Build(inner->Root(), path, parent, nullptr, depth + 1);
+    openTemplates.pop_back();
     if (!object) return nullptr;
     ApplyNode(node, *object, source);
     // Field overrides of the nested root's components, with paths from the outer tree.
@@ -237,6 +280,19 @@ void ReadPendingFields(Builder& builder, const std::vector<GameObject*>* sceneRo
       }
     }
   }
+  // Checks that need the whole tree, such as method names of referenced behaviours.
+  for (const PendingFields& entry : builder.pending) {
+    const TypeInfo* type = entry.component->Type();
+    if (!type || !entry.fields->is_object()) continue;
+    for (auto& [name, value] : entry.fields->items()) {
+      const FieldInfo* field = type->FindField(name);
+      if (!field || !field->check) continue;
+      const std::string problem = field->check(*entry.component);
+      if (!problem.empty()) {
+        Log::Error(Str("[Resources] ", entry.source, ": field \"", name, "\": ", problem));
+      }
+    }
+  }
 }
 
 void Finish(Builder& builder) {
@@ -252,6 +308,7 @@ void PlaceRoot(GameObject& root, const SpawnOptions& options) {
 GameObject* BuildOne(const Json& root, const std::string& source, const SpawnOptions& options,
                      const std::vector<GameObject*>* externals) {
   Builder builder;
+  builder.openTemplates.push_back(source);
   GameObject* object = builder.Build(root, source, nullptr, nullptr, 0);
   if (!object) return nullptr;
   PlaceRoot(*object, options);
@@ -260,26 +317,48 @@ GameObject* BuildOne(const Json& root, const std::string& source, const SpawnOpt
   return object;
 }
 
+// Written children: the live ones, in order.
+std::vector<const GameObject*> LiveChildren(const GameObject& object) {
+  std::vector<const GameObject*> children;
+  for (const auto& child : object.Children()) {
+    if (!child->IsDestroyed()) children.push_back(child.get());
+  }
+  return children;
+}
+
 class TreeSaveContext : public SaveContext {
  public:
-  explicit TreeSaveContext(const GameObject& root) : root_(root) {}
+  // forClone: references as the clone's loader reads them back; otherwise paths of names.
+  TreeSaveContext(const GameObject& root, bool forClone) : root_(root), forClone_(forClone) {}
   std::vector<GameObject*> externals;
 
   std::string PathOf(const GameObject* object) override {
     if (!object) return {};
     if (object == &root_) return ".";
-    std::string path;
-    for (const GameObject* o = object; o; o = o->ParentObject()) {
-      if (o == &root_) return path;
-      path = path.empty() ? o->Name() : o->Name() + "/" + path;
+    if (!object->transform().IsChildOf(root_.transform())) {
+      if (!forClone_) return {};
+      // Outside the tree: kept as a reference to the same object.
+      externals.push_back(const_cast<GameObject*>(object));
+      return std::string(kExternalPrefix) + std::to_string(externals.size() - 1);
     }
-    // Outside the tree: kept as a reference to the same object.
-    externals.push_back(const_cast<GameObject*>(object));
-    return "#ext:" + std::to_string(externals.size() - 1);
+    std::string path;
+    for (const GameObject* o = object; o != &root_; o = o->ParentObject()) {
+      const std::string step = forClone_ ? std::to_string(IndexAmongLive(*o)) : o->Name();
+      path = path.empty() ? step : step + "/" + path;
+    }
+    return forClone_ ? std::string(kIndexPrefix) + path : path;
   }
 
  private:
+  static size_t IndexAmongLive(const GameObject& object) {
+    const auto siblings = LiveChildren(*object.ParentObject());
+    for (size_t i = 0; i < siblings.size(); ++i) {
+      if (siblings[i] == &object) return i;
+    }
+    return siblings.size();
+  }
   const GameObject& root_;
+  bool forClone_;
 };
 
 Json SerializeNode(const GameObject& object, TreeSaveContext& context) {
@@ -308,8 +387,8 @@ Json SerializeNode(const GameObject& object, TreeSaveContext& context) {
   }
   node["components"] = components;
   Json children = Json::array();
-  for (const auto& child : object.Children()) {
-    if (!child->IsDestroyed()) children.push_back(SerializeNode(*child, context));
+  for (const GameObject* child : LiveChildren(object)) {
+    children.push_back(SerializeNode(*child, context));
   }
   node["children"] = children;
   return node;
@@ -342,13 +421,20 @@ std::vector<GameObject*> InstantiateRoots(const Json& roots, const std::string& 
 }
 
 Json Serialize(const GameObject& root) {
-  TreeSaveContext context(root);
+  TreeSaveContext context(root, false);
   return SerializeNode(root, context);
 }
 
 GameObject* Clone(const GameObject& original, const SpawnOptions& options) {
-  TreeSaveContext context(original);
-  const Json json = SerializeNode(original, context);
+  TreeSaveContext context(original, true);
+  Json json = SerializeNode(original, context);
+  // The copy is a root: it starts where the original stands in the world.
+  const Transform& t = original.transform();
+  const Quaternion rotation = t.Rotation();
+  SaveContext& save = context;
+  json["position"] = WriteField(t.Position(), save);
+  json["rotation"] = Json::array({rotation.x, rotation.y, rotation.z, rotation.w});
+  json["scale"] = WriteField(t.LossyScale(), save);
   return BuildOne(json, "clone of " + original.Name(), options, &context.externals);
 }
 

@@ -43,15 +43,16 @@ bool Behaviour::IsActiveAndEnabled() const {
 void Behaviour::Invoke(std::string_view method, float delay) {
   const MethodInfo* info = FindCallable(*this, method, false);
   if (!info || IsDestroyed()) return;
+  // A copy of the call: registering the type again replaces its method table.
   CallScheduler::Main().Schedule(this, LifeToken(), std::string(method),
-                                 [this, info] { info->call(*this); }, delay);
+                                 [this, call = info->call] { call(*this); }, delay);
 }
 
 void Behaviour::InvokeRepeating(std::string_view method, float delay, float rate) {
   const MethodInfo* info = FindCallable(*this, method, false);
   if (!info || IsDestroyed()) return;
   CallScheduler::Main().Schedule(this, LifeToken(), std::string(method),
-                                 [this, info] { info->call(*this); }, delay, rate);
+                                 [this, call = info->call] { call(*this); }, delay, rate);
 }
 
 void Behaviour::CancelInvoke(std::string_view method) { CallScheduler::Main().Cancel(this, method); }

@@ -41,6 +41,11 @@ void GameObject::AttachComponent(const std::shared_ptr<Component>& component, bo
   component->owner_ = this;
   components_.push_back(component);
   World::Get().RegisterComponent(*component);
+  // Added to an object already destroyed: it goes with the object, without callbacks.
+  if (IsDestroyed()) {
+    World::Get().Destroy(component.get());
+    return;
+  }
   if (runCallbacks) World::Get().RunCreate(*component);
 }
 

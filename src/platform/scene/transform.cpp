@@ -47,7 +47,10 @@ void Transform::SetRotation(const Quaternion& q) {
   SetLocalRotation(parent ? math::Inverse(parent->Rotation()) * q : q);
 }
 
-Vector3 Transform::EulerAngles() const { return math::ToEuler(Rotation()); }
+Vector3 Transform::EulerAngles() const {
+  // A root's world angles are its local ones, kept as set.
+  return Parent() ? math::ToEuler(Rotation()) : LocalEulerAngles();
+}
 
 void Transform::SetEulerAngles(const Vector3& degrees) {
   if (!Parent()) {
@@ -127,6 +130,16 @@ void Transform::LookAt(const Vector3& target, const Vector3& up) {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   GameObject* newParent = parent ? &parent->owner_ : nullptr;
   if (newParent == owner_.parent_) return;
+  // A destroyed object leaves with its tree; a live one must not be hung below it.
+  if (owner_.IsDestroyed()) {
+    Log::Error(Str("[Transform] Cannot move ", owner_.Name(), ": it is destroyed"));
+    return;
+  }
+  if (newParent && newParent->IsDestroyed()) {
+    Log::Error(Str("[Transform] Cannot make ", owner_.Name(), " a child of ", newParent->Name(),
+                   ": it is destroyed"));
+    return;
+  }
   for (GameObject* p = newParent; p; p = p->parent_) {
     if (p == &owner_) {
       Log::Error(Str("[Transform] Cannot make ", owner_.Name(), " a child of its own child"));

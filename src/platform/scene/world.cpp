@@ -126,6 +126,9 @@ void World::Detach(GameObject& object) {
 }
 
 void World::ProcessDestroyed() {
+  // Destroyed objects are freed only at the end: a component queued while they go (added in a
+  // destroy callback) still needs its owner.
+  std::vector<std::shared_ptr<GameObject>> done;
   while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
     auto components = std::move(componentDestroyQueue_);
     componentDestroyQueue_.clear();
@@ -142,6 +145,7 @@ void World::ProcessDestroyed() {
       DestroyNow(*object);
       Detach(*object);
     }
+    done.insert(done.end(), objects.begin(), objects.end());
   }
   if (behavioursDirty_) {
     std::erase(behaviours_, nullptr);

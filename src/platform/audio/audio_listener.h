@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/scene/behaviour.h"
+
+namespace engine {
+
+// Where spatial sources are heard from, usually on the camera. The one enabled last is used.
+class AudioListener : public Behaviour {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace engine

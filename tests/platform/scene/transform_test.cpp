@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "scene_probe.h"
+
+namespace scene_test {
+namespace {
+
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Transform;
+using engine::Vector3;
+namespace math = engine::math;
+
+void ExpectVecNear(const Vector3& expected, const Vector3& actual, float tolerance = 1e-4f) {
+  EXPECT_NEAR(expected.x, actual.x, tolerance) << "x";
+  EXPECT_NEAR(expected.y, actual.y, tolerance) << "y";
+  EXPECT_NEAR(expected.z, actual.z, tolerance) << "z";
+}
+
+void ExpectSameRotation(const Quaternion& expected, const Quaternion& actual) {
+  EXPECT_NEAR(0.0f, math::Angle(expected, actual), 0.05f);
+}
+
+class TransformTest : public SceneTest {
+ protected:
+  // A parent at (1, 2, 3), turned +90 degrees about y, scaled 2, with a child below it.
+  void SetUp() override {
+    SceneTest::SetUp();
+    parent = &GameObject::Create("Parent")->transform();
+    child = &GameObject::Create("Child")->transform();
+    parent->SetLocalPosition(Vector3(1, 2, 3));
+    parent->SetLocalEulerAngles(Vector3(0, 90, 0));
+    parent->SetLocalScale(Vector3(2, 2, 2));
+    child->SetParent(parent, false);
+  }
+  Transform* parent = nullptr;
+  Transform* child = nullptr;
+};
+
+TEST_F(TransformTest, AnUnparentedTransformsLocalAndWorldPoseAreTheSame) {
+  Transform& t = GameObject::Create("Loose")->transform();
+  t.SetPosition(Vector3(4, 5, 6));
+  t.SetRotation(math::Euler(10, 20, 30));
+  ExpectVecNear(Vector3(4, 5, 6), t.LocalPosition());
+  ExpectSameRotation(math::Euler(10, 20, 30), t.LocalRotation());
+  ExpectVecNear(Vector3(1, 1, 1), t.LossyScale());
+}
+
+TEST_F(TransformTest, AChildsWorldPoseComposesItsParents) {
+  child->SetLocalPosition(Vector3(1, 0, 0));
+  child->SetLocalEulerAngles(Vector3(0, 90, 0));
+  // Right of the parent is -z once it has turned right; the parent's scale doubles the offset.
+  ExpectVecNear(Vector3(1, 2, 1), child->Position());
+  ExpectSameRotation(math::Euler(0, 180, 0), child->Rotation());
+  ExpectVecNear(Vector3(2, 2, 2), child->LossyScale());
+}
+
+TEST_F(TransformTest, SettingTheWorldPoseOfAChildSolvesItsLocalPose) {
+  child->SetPosition(Vector3(1, 2, 5));
+  child->SetRotation(math::Euler(0, 45, 0));
+  ExpectVecNear(Vector3(-1, 0, 0), child->LocalPosition());
+  ExpectSameRotation(math::Euler(0, -45, 0), child->LocalRotation());
+  ExpectVecNear(Vector3(1, 2, 5), child->Position());
+}
+
+TEST_F(TransformTest, ForwardRightAndUpFollowTheRotation) {
+  Transform& t = GameObject::Create("Car")->transform();
+  ExpectVecNear(Vector3(0, 0, 1), t.Forward());
+  t.SetEulerAngles(Vector3(0, 90, 0));
+  ExpectVecNear(Vector3(1, 0, 0), t.Forward());
+  ExpectVecNear(Vector3(0, 0, -1), t.Right());
+  ExpectVecNear(Vector3(0, 1, 0), t.Up());
+  t.SetEulerAngles(Vector3(0, 0, 90));
+  ExpectVecNear(Vector3(-1, 0, 0), t.Up());
+}
+
+TEST_F(TransformTest, PointsDirectionsAndVectorsTransformBothWays) {
+  ExpectVecNear(Vector3(1, 2, 1), parent->TransformPoint(Vector3(1, 0, 0)));
+  ExpectVecNear(Vector3(1, 0, 0), parent->InverseTransformPoint(Vector3(1, 2, 1)));
+  ExpectVecNear(Vector3(0, 0, -1), parent->TransformDirection(Vector3(1, 0, 0)));
+  ExpectVecNear(Vector3(1, 0, 0), parent->InverseTransformDirection(Vector3(0, 0, -1)));
+  ExpectVecNear(Vector3(0, 0, -2), parent->TransformVector(Vector3(1, 0, 0)));
+  ExpectVecNear(Vector3(1, 0, 0), parent->InverseTransformVector(Vector3(0, 0, -2)));
+  const Vector3 p(0.3f, -4.0f, 7.0f);
+  ExpectVecNear(p, child->InverseTransformPoint(child->TransformPoint(p)));
+}
+
+TEST_F(TransformTest, ReparentingKeepsTheWorldPoseWhenAsked) {
+  Transform& car = GameObject::Create("Car")->transform();
+  car.SetPosition(Vector3(5, 0, 0));
+  car.SetRotation(math::Euler(0, 30, 0));
+  car.SetLocalScale(Vector3(4, 4, 4));
+  car.SetParent(parent, true);
+  ExpectVecNear(Vector3(5, 0, 0), car.Position());
+  ExpectSameRotation(math::Euler(0, 30, 0), car.Rotation());
+  ExpectVecNear(Vector3(4, 4, 4), car.LossyScale());
+  ExpectVecNear(Vector3(2, 2, 2), car.LocalScale());
+  car.SetParent(nullptr, true);
+  ExpectVecNear(Vector3(5, 0, 0), car.Position());
+  ExpectVecNear(Vector3(4, 4, 4), car.LocalScale());
+}
+
+TEST_F(TransformTest, ReparentingWithoutKeepingTheWorldPoseKeepsTheLocalPose) {
+  Transform& car = GameObject::Create("Car")->transform();
+  car.SetLocalPosition(Vector3(1, 0, 0));
+  car.SetParent(parent, false);
+  ExpectVecNear(Vector3(1, 0, 0), car.LocalPosition());
+  ExpectVecNear(Vector3(1, 2, 1), car.Position());
+}
+
+TEST_F(TransformTest, LocalEulerReadModifyWriteKeepsTheOtherAngles) {
+  Transform& t = GameObject::Create("Car")->transform();
+  t.SetLocalEulerAngles(Vector3(100, 30, 0));
+  Vector3 e = t.LocalEulerAngles();
+  e.y = 50;
+  t.SetLocalEulerAngles(e);
+  ExpectVecNear(Vector3(100, 50, 0), t.LocalEulerAngles());
+  ExpectSameRotation(math::Euler(100, 50, 0), t.LocalRotation());
+}
+
+TEST_F(TransformTest, WorldEulerReadModifyWriteOfARootKeepsTheOtherAngles) {
+  Transform& t = GameObject::Create("Car")->transform();
+  t.SetEulerAngles(Vector3(100, 30, 0));
+  Vector3 e = t.EulerAngles();
+  e.y += 10;
+  t.SetEulerAngles(e);
+  ExpectVecNear(Vector3(100, 40, 0), t.EulerAngles());
+  ExpectSameRotation(math::Euler(100, 40, 0), t.Rotation());
+}
+
+TEST_F(TransformTest, EulerAnglesOfAQuaternionRotationDescribeTheSameRotation) {
+  Transform& t = GameObject::Create("Car")->transform();
+  t.SetLocalRotation(math::Euler(100, 30, 0));
+  ExpectSameRotation(math::Euler(100, 30, 0), math::Euler(t.LocalEulerAngles()));
+  t.Rotate(Vector3(0, 15, 0));
+  ExpectSameRotation(math::Euler(100, 30, 0) * math::Euler(0, 15, 0), math::Euler(t.LocalEulerAngles()));
+}
+
+TEST_F(TransformTest, LookAtPointsForwardAtTheTargetWithTheGivenUp) {
+  Transform& t = GameObject::Create("Camera")->transform();
+  t.SetPosition(Vector3(0, 0, 0));
+  t.LookAt(Vector3(10, 0, 10));
+  ExpectVecNear(math::Normalized(Vector3(1, 0, 1)), t.Forward());
+  ExpectVecNear(Vector3(0, 1, 0), t.Up());
+  t.LookAt(Vector3(0, 0, 5), Vector3(1, 0, 0));
+  ExpectVecNear(Vector3(0, 0, 1), t.Forward());
+  ExpectVecNear(Vector3(1, 0, 0), t.Up());
+  // Looking at its own position leaves the rotation alone.
+  t.LookAt(Vector3(0, 0, 0));
+  ExpectVecNear(Vector3(0, 0, 1), t.Forward());
+}
+
+TEST_F(TransformTest, TranslateAndRotateInSelfOrWorldSpace) {
+  Transform& t = GameObject::Create("Car")->transform();
+  t.SetEulerAngles(Vector3(0, 90, 0));
+  t.Translate(Vector3(0, 0, 2));
+  ExpectVecNear(Vector3(2, 0, 0), t.Position());
+  t.Translate(Vector3(0, 0, 2), engine::Space::World);
+  ExpectVecNear(Vector3(2, 0, 2), t.Position());
+  t.Rotate(Vector3(90, 0, 0), engine::Space::Self);
+  ExpectVecNear(Vector3(0, -1, 0), t.Forward());
+  t.SetRotation(math::Identity());
+  t.Rotate(Vector3(0, 90, 0), engine::Space::World);
+  ExpectVecNear(Vector3(1, 0, 0), t.Forward());
+}
+
+TEST_F(TransformTest, RotateAroundMovesAndTurns) {
+  Transform& t = GameObject::Create("Car")->transform();
+  t.SetPosition(Vector3(0, 0, 5));
+  t.RotateAround(Vector3(0, 0, 0), Vector3(0, 1, 0), 90);
+  ExpectVecNear(Vector3(5, 0, 0), t.Position());
+  ExpectVecNear(Vector3(1, 0, 0), t.Forward());
+}
+
+}  // namespace
+}  // namespace scene_test
