@@ -16,9 +16,15 @@ endfunction()
 # velmo_library(<target> [DEPS <targets...>])
 # Builds every .cpp of the calling folder into one static library. Headers are reached as
 # "platform/scene/game_object.h" from src/.
+# With RECURSIVE the sources of the subfolders belong to it as well (a library whose parts call
+# each other both ways, organised in subfolders).
 function(velmo_library target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  cmake_parse_arguments(ARG "RECURSIVE" "" "DEPS" ${ARGN})
+  if(ARG_RECURSIVE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  endif()
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")

@@ -53,16 +53,20 @@ problems = []
 for folder, target in sorted(target_of_folder.items()):
     allowed = {folder_of_target[t] for t in closure(target) if t in folder_of_target} | {folder}
     directory = os.path.join(src, folder)
-    for name in sorted(os.listdir(directory)):
-        if not name.endswith((".h", ".cpp")):
-            continue
-        text = open(os.path.join(directory, name)).read()
-        for include in include_re.findall(text):
-            other = owning_folder(include)
-            if other is None or other in allowed:
+    for dirpath, _, files in os.walk(directory):
+        rel = os.path.relpath(dirpath, src)
+        if owning_folder(rel + "/x") != folder:
+            continue  # a library of its own below this one
+        for name in sorted(files):
+            if not name.endswith((".h", ".cpp")):
                 continue
-            problems.append(f"src/{folder}/{name} includes \"{include}\", but {target} does not "
-                            f"depend on {target_of_folder[other]}")
+            text = open(os.path.join(dirpath, name)).read()
+            for include in include_re.findall(text):
+                other = owning_folder(include)
+                if other is None or other in allowed:
+                    continue
+                problems.append(f"src/{rel}/{name} includes \"{include}\", but {target} does not "
+                                f"depend on {target_of_folder[other]}")
 
 if problems:
     print("\n".join(problems))
