@@ -14,7 +14,9 @@ CallScheduler& CallScheduler::Main() {
 void CallScheduler::Schedule(const void* owner, std::weak_ptr<const void> life, std::string name,
                              std::function<void()> call, float delay, float repeatRate) {
   const double due = Time::GameTimeDouble() + std::max(0.0f, delay);
-  Insert(Entry{owner, std::move(life), std::move(name), std::move(call), repeatRate}, due);
+  Insert(Entry{owner, std::move(life), std::move(name),
+               std::make_shared<const std::function<void()>>(std::move(call)), repeatRate},
+         due);
 }
 
 void CallScheduler::Insert(Entry entry, double due) {
@@ -26,14 +28,7 @@ void CallScheduler::Insert(Entry entry, double due) {
 void CallScheduler::Erase(const Key& key) {
   auto it = queue_.find(key);
   if (it == queue_.end()) return;
-  auto owned = byOwner_.find(it->second.owner);
-  if (owned != byOwner_.end()) {
-    auto& keys = owned->second;
-    keys.erase(std::remove_if(keys.begin(), keys.end(),
-                              [&](const Key& k) { return k.seq == key.seq; }),
-               keys.end());
-    if (keys.empty()) byOwner_.erase(owned);
-  }
+  ForgetKey(it->second.owner, key.seq);
   queue_.erase(it);
 }
 
@@ -78,16 +73,36 @@ void CallScheduler::RunDue() {
   for (const Key& key : due) {
     auto it = queue_.find(key);
     if (it == queue_.end()) continue;  // cancelled by an earlier call of this pass
-    Entry entry = std::move(it->second);
-    Erase(key);
-    if (entry.life.expired()) continue;
-    if (entry.repeatRate >= 0.0f) {
-      const double next = key.due + std::max(entry.repeatRate, 1e-4f);
-      Entry again{entry.owner, entry.life, entry.name, entry.call, entry.repeatRate};
-      Insert(std::move(again), std::max(next, now));
+    if (it->second.life.expired()) {
+      Erase(key);
+      continue;
     }
-    entry.call();
+    std::shared_ptr<const std::function<void()>> call = it->second.call;
+    if (it->second.repeatRate >= 0.0f) {
+      // Moves the entry to its next time without copying or reallocating it.
+      const double next = std::max(key.due + std::max(it->second.repeatRate, 1e-4f), now);
+      const void* owner = it->second.owner;
+      auto node = queue_.extract(it);
+      node.key() = Key{next, nextSeq_++};
+      const Key moved = node.key();
+      queue_.insert(std::move(node));
+      for (Key& owned : byOwner_[owner]) {
+        if (owned.seq == key.seq) owned = moved;
+      }
+    } else {
+      Erase(key);
+    }
+    (*call)();
   }
+}
+
+void CallScheduler::ForgetKey(const void* owner, uint64_t seq) {
+  auto owned = byOwner_.find(owner);
+  if (owned == byOwner_.end()) return;
+  auto& keys = owned->second;
+  keys.erase(std::remove_if(keys.begin(), keys.end(), [&](const Key& k) { return k.seq == seq; }),
+             keys.end());
+  if (keys.empty()) byOwner_.erase(owned);
 }
 
 void CallScheduler::Clear() {

@@ -41,12 +41,14 @@ class CallScheduler {
     const void* owner;
     std::weak_ptr<const void> life;
     std::string name;
-    std::function<void()> call;
+    // Shared so that a call can run on after it has cancelled or rescheduled itself.
+    std::shared_ptr<const std::function<void()>> call;
     float repeatRate;
   };
 
   void Insert(Entry entry, double due);
   void Erase(const Key& key);
+  void ForgetKey(const void* owner, uint64_t seq);
 
   std::map<Key, Entry> queue_;
   std::unordered_map<const void*, std::vector<Key>> byOwner_;

@@ -1,0 +1,44 @@
+#pragma once
+// One Bullet dynamics world with the engine's filters; internal to the physics library.
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+
+#include "platform/physics/collision_filter.h"
+
+namespace engine {
+
+class BulletWorld {
+ public:
+  BulletWorld();
+  ~BulletWorld();
+  BulletWorld(const BulletWorld&) = delete;
+  BulletWorld& operator=(const BulletWorld&) = delete;
+
+  btDiscreteDynamicsWorld& World() { return *world_; }
+  btCollisionDispatcher& Dispatcher() { return *dispatcher_; }
+
+  void Add(btCollisionObject& object);
+  void Add(btRigidBody& body);
+  // Bodies resting on a removed object wake up and fall.
+  void Remove(btCollisionObject& object);
+  // Drops the object's cached contacts, waking what touched it; touching pairs are found
+  // afresh at the next step.
+  void ClearContacts(btCollisionObject& object);
+  void ClearAllContacts();
+  // The shape of a body without colliders.
+  btCollisionShape& EmptyShape() { return *empty_; }
+
+ private:
+  void WakeTouching(const btCollisionObject* object);
+
+  std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  std::unique_ptr<FilteringDispatcher> dispatcher_;
+  std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<BroadphaseFilter> filter_;
+  std::unique_ptr<btEmptyShape> empty_;
+};
+
+}  // namespace engine

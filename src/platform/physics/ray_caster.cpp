@@ -1,0 +1,134 @@
+#include "platform/physics/ray_caster.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/physics/bullet_math.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/collision_filter.h"
+#include "platform/physics/physics_slots.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/scene/game_object.h"
+
+namespace engine {
+namespace {
+
+bool Accepts(const Collider& collider, const RayQuery& query) {
+  const ColliderSlot& slot = collider.Slot();
+  if (collider.IsDestroyed() || !slot.registered || slot.builtTrigger) return false;
+  if (query.exclude && slot.body == query.exclude) return false;
+  const int layer = collider.gameObject().Layer();
+  return ((query.layerMask >> layer) & 1u) != 0;
+}
+
+struct RawHit {
+  float fraction;
+  Vector3 normal;
+  Collider* collider;
+};
+
+class Collector : public btCollisionWorld::RayResultCallback {
+ public:
+  Collector(const RayQuery& query, bool all) : query_(query), all_(all) {
+    m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+  }
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const ObjectOwner owner = OwnerOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (owner.collider) return Accepts(*owner.collider, query_);
+    if (owner.body) return owner.body != query_.exclude && !owner.body->Slot().members.empty();
+    return false;
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+    const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+    Collider* collider = ColliderAt(result.m_collisionObject, child);
+    if (!collider || !Accepts(*collider, query_)) return m_closestHitFraction;
+    const btVector3 normal = normalInWorldSpace
+                                 ? result.m_hitNormalLocal
+                                 : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    const RawHit hit{result.m_hitFraction, FromBt(normal.normalized()), collider};
+    if (all_) {
+      hits.push_back(hit);
+      return m_closestHitFraction;
+    }
+    if (closest && result.m_hitFraction >= closest->fraction) return m_closestHitFraction;
+    closest = hit;
+    m_closestHitFraction = result.m_hitFraction;
+    m_collisionObject = result.m_collisionObject;
+    return m_closestHitFraction;
+  }
+
+  std::optional<RawHit> closest;
+  std::vector<RawHit> hits;
+
+ private:
+  const RayQuery& query_;
+  bool all_;
+};
+
+// The ray's reach: the query's, or for an endless ray as far as anything in the world lies.
+bool Reach(btCollisionWorld& world, const Ray& ray, const RayQuery& query, Vector3& direction, float& length) {
+  if (!IsFinite(ray.origin) || !IsFinite(ray.direction) || std::isnan(query.maxDistance)) return false;
+  const float magnitude = glm::length(ray.direction);
+  if (!(magnitude > 0.0f) || !(query.maxDistance > 0.0f)) return false;
+  direction = ray.direction / magnitude;
+  length = query.maxDistance;
+  if (std::isfinite(length)) return true;
+  btVector3 min, max;
+  world.getBroadphase()->getBroadphaseAabb(min, max);
+  float farthest = 0.0f;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 p((corner & 1) ? max.x() : min.x(), (corner & 2) ? max.y() : min.y(),
+                    (corner & 4) ? max.z() : min.z());
+    farthest = std::max(farthest, glm::length(p - ray.origin));
+  }
+  length = std::isfinite(farthest) ? farthest + 1.0f : 1e6f;
+  return true;
+}
+
+RaycastHit MakeHit(const RawHit& raw, const Vector3& origin, const Vector3& direction, float length) {
+  RaycastHit hit;
+  hit.distance = raw.fraction * length;
+  hit.point = origin + direction * hit.distance;
+  hit.normal = raw.normal;
+  hit.collider = raw.collider;
+  return hit;
+}
+
+}  // namespace
+
+bool CastRay(btCollisionWorld& world, const Ray& ray, const RayQuery& query, RaycastHit& hit) {
+  Vector3 direction;
+  float length;
+  if (!Reach(world, ray, query, direction, length)) return false;
+  Collector collector(query, false);
+  world.rayTest(ToBt(ray.origin), ToBt(ray.origin + direction * length), collector);
+  if (!collector.closest) return false;
+  hit = MakeHit(*collector.closest, ray.origin, direction, length);
+  return true;
+}
+
+void CastRayAll(btCollisionWorld& world, const Ray& ray, const RayQuery& query, std::vector<RaycastHit>& hits) {
+  hits.clear();
+  Vector3 direction;
+  float length;
+  if (!Reach(world, ray, query, direction, length)) return;
+  Collector collector(query, true);
+  world.rayTest(ToBt(ray.origin), ToBt(ray.origin + direction * length), collector);
+  auto& raw = collector.hits;
+  std::stable_sort(raw.begin(), raw.end(), [](const RawHit& a, const RawHit& b) {
+    if (a.fraction != b.fraction) return a.fraction < b.fraction;
+    return a.collider->Serial() < b.collider->Serial();
+  });
+  for (const RawHit& h : raw) {
+    const bool seen = std::any_of(hits.begin(), hits.end(), [&](const RaycastHit& x) { return x.collider == h.collider; });
+    if (!seen) hits.push_back(MakeHit(h, ray.origin, direction, length));
+  }
+}
+
+}  // namespace engine

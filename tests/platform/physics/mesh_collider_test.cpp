@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "physics_test_support.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/mesh_collider.h"
+#include "support/log_capture.h"
+
+namespace physics_test {
+namespace {
+
+using engine::MeshData;
+using engine::Physics;
+using engine::RaycastHit;
+using engine::Rigidbody;
+
+class MeshColliderTest : public PhysicsTest {};
+
+// A flat grid of n x n cells of the given size at y = 0, two triangles per cell, facing up.
+std::shared_ptr<MeshData> Grid(int n, float cell) {
+  auto mesh = std::make_shared<MeshData>();
+  const float half = n * cell * 0.5f;
+  for (int z = 0; z <= n; ++z) {
+    for (int x = 0; x <= n; ++x) mesh->positions.push_back({x * cell - half, 0.0f, z * cell - half});
+  }
+  for (int z = 0; z < n; ++z) {
+    for (int x = 0; x < n; ++x) {
+      const uint32_t a = z * (n + 1) + x, b = a + 1, c = a + (n + 1), d = c + 1;
+      mesh->indices.insert(mesh->indices.end(), {a, c, d, a, d, b});
+    }
+  }
+  return mesh;
+}
+
+std::shared_ptr<MeshData> Cube(float half) {
+  auto mesh = std::make_shared<MeshData>();
+  for (int i = 0; i < 8; ++i) {
+    mesh->positions.push_back({(i & 1) ? half : -half, (i & 2) ? half : -half, (i & 4) ? half : -half});
+  }
+  mesh->indices = {0, 1, 2, 1, 3, 2, 4, 6, 5, 5, 6, 7, 0, 4, 1, 1, 4, 5,
+                   2, 3, 6, 3, 7, 6, 0, 2, 4, 2, 6, 4, 1, 5, 3, 3, 5, 7};
+  return mesh;
+}
+
+GameObject* MeshObject(const std::string& name, std::shared_ptr<MeshData> mesh) {
+  GameObject* object = GameObject::Create(name);
+  object->AddComponent<engine::MeshCollider>()->SetMesh(std::move(mesh));
+  return object;
+}
+
+struct SlideCase {
+  const char* name;
+  bool ball;
+  float speed;
+};
+
+class SeamTest : public MeshColliderTest, public ::testing::WithParamInterface<SlideCase> {};
+
+// Without the internal-edge fix a box at these speeds jumps by metres off the seams.
+TEST_P(SeamTest, ABodySlidesOverTriangleSeamsWithoutBumping) {
+  MeshObject("Track", Grid(80, 1.0f));
+  auto ice = std::make_shared<engine::PhysicsMaterial>("Ice", 0.0f, 0.0f, 0.0f, engine::PhysicsMaterialCombine::Minimum);
+  GameObject* slider = GetParam().ball ? Ball("Slider", Vector3(-35, 0.5f, 0.3f), 0.5f, 1.0f)
+                                       : Box("Slider", Vector3(-35, 0.5f, 0.3f), Vector3(1.0f), 1.0f);
+  slider->GetComponent<engine::Collider>()->SetMaterial(ice);
+  slider->AddComponent<Recorder>();
+  auto* body = slider->GetComponent<Rigidbody>();
+  Steps(10);
+  const float speed = GetParam().speed;
+  body->SetVelocity(Vector3(speed, 0, 0.1f * speed));
+  float highest = 0.0f;
+  float fastestUp = 0.0f;
+  for (int i = 0; i < 100; ++i) {
+    Steps(1);
+    highest = std::max(highest, slider->transform().Position().y);
+    fastestUp = std::max(fastestUp, body->Velocity().y);
+  }
+  EXPECT_NEAR(slider->transform().Position().x, -35.0f + 2.0f * speed, 0.05f * speed);
+  EXPECT_LT(fastestUp, 0.2f);
+  EXPECT_LT(highest, 0.52f);
+  EXPECT_EQ(Pattern(Recorder::Log(), "Slider", "Track"), "CollisionEnter CollisionStay");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sliders, SeamTest,
+                         ::testing::Values(SlideCase{"SlowBox", false, 5.0f}, SlideCase{"FastBox", false, 30.0f},
+                                           SlideCase{"SlowBall", true, 5.0f}, SlideCase{"FastBall", true, 30.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MeshColliderTest, RaysHitTheTrianglesOfAScaledMesh) {
+  GameObject* track = MeshObject("Track", Grid(4, 1.0f));
+  track->transform().SetLocalScale(Vector3(10, 1, 10));
+  track->transform().SetPosition(Vector3(0, 1, 0));
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vector3(18, 5, -18), Vector3(0, -1, 0), hit));
+  EXPECT_NEAR(hit.point.y, 1.0f, 1e-4f);
+  EXPECT_FALSE(Physics::Raycast(Vector3(22, 5, 0), Vector3(0, -1, 0), hit));
+}
+
+TEST_F(MeshColliderTest, AConvexMeshOnABodyRestsOnTheFloor) {
+  Floor();
+  GameObject* car = MeshObject("Car", Cube(0.5f));
+  car->GetComponent<engine::MeshCollider>()->SetConvex(true);
+  car->transform().SetPosition(Vector3(0, 2, 0));
+  car->AddComponent<Rigidbody>();
+  Steps(80);
+  EXPECT_NEAR(car->transform().Position().y, 0.5f, 0.03f);
+}
+
+TEST_F(MeshColliderTest, ANonConvexMeshOnABodyBecomesItsHullWithAWarning) {
+  testing_support::LogCapture log;
+  Floor();
+  GameObject* car = MeshObject("Car", Cube(0.5f));
+  car->transform().SetPosition(Vector3(0, 2, 0));
+  car->AddComponent<Rigidbody>();
+  Steps(80);
+  EXPECT_NEAR(car->transform().Position().y, 0.5f, 0.03f);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "using its convex hull"));
+}
+
+TEST_F(MeshColliderTest, UnusableMeshesAreLoggedAndLeftOut) {
+  testing_support::LogCapture log;
+  auto broken = Grid(2, 1.0f);
+  broken->indices.push_back(999);
+  broken->indices.push_back(0);
+  broken->indices.push_back(1);
+  MeshObject("Broken", broken);
+  auto flat = std::make_shared<MeshData>();
+  flat->positions = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
+  flat->indices = {0, 1, 2};
+  MeshObject("Degenerate", flat);
+  MeshObject("Empty", nullptr);
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::Raycast(Vector3(0.5f, 5, 0.5f), Vector3(0, -1, 0), hit));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "MeshCollider on Broken"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no triangles with an area"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "MeshCollider on Empty has no mesh"));
+  // A mesh given later makes the collider whole.
+  GameObject::Create("Late")->AddComponent<engine::MeshCollider>()->SetMesh(Grid(2, 1.0f));
+  EXPECT_TRUE(Physics::Raycast(Vector3(0.5f, 5, 0.5f), Vector3(0, -1, 0), hit));
+  Steps(3);
+}
+
+}  // namespace
+}  // namespace physics_test

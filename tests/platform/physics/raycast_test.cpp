@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "physics_test_support.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/mesh_collider.h"
+#include "platform/scene/layers.h"
+
+namespace physics_test {
+namespace {
+
+using engine::Physics;
+using engine::Ray;
+using engine::RaycastHit;
+using engine::RayQuery;
+
+constexpr int kTrack = 8;
+constexpr int kWalls = 9;
+
+class RaycastTest : public PhysicsTest {
+ protected:
+  void SetUp() override {
+    PhysicsTest::SetUp();
+    Physics::SetLayerName(kTrack, "Track");
+    Physics::SetLayerName(kWalls, "TrackWalls");
+    ground_ = Floor("Ground");
+    ground_->SetLayer(kTrack);
+    wall_ = Box("Wall", Vector3(0, 1, 5), Vector3(10, 2, 1));
+    wall_->SetLayer(kWalls);
+  }
+  GameObject* ground_ = nullptr;
+  GameObject* wall_ = nullptr;
+};
+
+struct MaskCase {
+  const char* name;
+  uint32_t mask;
+  const char* expected;  // "" for a miss
+};
+
+class RaycastMaskTest : public RaycastTest, public ::testing::WithParamInterface<MaskCase> {};
+
+// A ray from above the ground slanting down through the wall.
+TEST_P(RaycastMaskTest, HitsOnlyTheLayersOfTheMask) {
+  RaycastHit hit;
+  RayQuery query;
+  query.layerMask = GetParam().mask;
+  const bool found = Physics::Raycast(Ray(Vector3(0, 1, 0), Vector3(0, -0.1f, 1)), hit, query);
+  if (std::string(GetParam().expected).empty()) {
+    EXPECT_FALSE(found);
+  } else {
+    ASSERT_TRUE(found);
+    EXPECT_EQ(hit.collider->gameObject().Name(), GetParam().expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Masks, RaycastMaskTest,
+                         ::testing::Values(MaskCase{"Everything", engine::kAllLayers, "Wall"},
+                                           MaskCase{"TrackOnly", 1u << kTrack, "Ground"},
+                                           MaskCase{"WallsOnly", 1u << kWalls, "Wall"},
+                                           MaskCase{"Neither", 1u << 3, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RaycastTest, ReportsPointNormalAndDistance) {
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vector3(1, 3, 0), Vector3(0, -1, 0), hit));
+  EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f);
+  EXPECT_NEAR(hit.point.x, 1.0f, 1e-4f);
+  EXPECT_NEAR(hit.distance, 3.0f, 1e-4f);
+  EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
+  EXPECT_EQ(hit.transform(), &ground_->transform());
+  EXPECT_EQ(hit.rigidbody(), nullptr);
+}
+
+TEST_F(RaycastTest, ReachLimitsTheRay) {
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::Raycast(Vector3(0, 3, 0), Vector3(0, -1, 0), hit, 2.9f));
+  EXPECT_TRUE(Physics::Raycast(Vector3(0, 3, 0), Vector3(0, -1, 0), hit, 3.1f));
+  // An endless ray reaches anything in the scene, however far.
+  Box("Far", Vector3(0, 5000, 0), Vector3(1.0f));
+  ASSERT_TRUE(Physics::Raycast(Vector3(0, 3, 0), Vector3(0, 1, 0), hit));
+  EXPECT_EQ(hit.collider->gameObject().Name(), "Far");
+  EXPECT_NEAR(hit.distance, 5000.0f - 3.0f - 0.5f, 0.05f);
+}
+
+TEST_F(RaycastTest, IgnoresTriggersAndTheIgnoreRaycastLayer) {
+  GameObject* trigger = Box("Trigger", Vector3(0, 2, 0), Vector3(1.0f));
+  trigger->GetComponent<engine::Collider>()->SetTrigger(true);
+  GameObject* hidden = Box("Hidden", Vector3(0, 1, 0), Vector3(1.0f));
+  hidden->SetLayer(2);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vector3(0, 5, 0), Vector3(0, -1, 0), hit));
+  EXPECT_EQ(hit.collider->gameObject().Name(), "Ground");
+  ASSERT_TRUE(Physics::Raycast(Vector3(0, 5, 0), Vector3(0, -1, 0), hit, Physics::kInfinity, 1u << 2));
+  EXPECT_EQ(hit.collider->gameObject().Name(), "Hidden");
+}
+
+TEST_F(RaycastTest, ExcludesTheCastersOwnBody) {
+  GameObject* car = Box("Car", Vector3(0, 0.5f, 0), Vector3(2, 1, 4), 1000.0f);
+  GameObject* roof = Box("Roof", Vector3(0, 0, 0), Vector3(1.0f));
+  roof->transform().SetParent(&car->transform(), false);
+  roof->transform().SetLocalPosition(Vector3(0, 1.5f, 0));
+  RaycastHit hit;
+  const Ray down(Vector3(0, 5, 0), Vector3(0, -1, 0));
+  ASSERT_TRUE(Physics::Raycast(down, hit));
+  EXPECT_EQ(hit.collider->gameObject().Name(), "Roof");
+  EXPECT_EQ(hit.rigidbody(), car->GetComponent<engine::Rigidbody>());
+  RayQuery query;
+  query.exclude = car->GetComponent<engine::Rigidbody>();
+  ASSERT_TRUE(Physics::Raycast(down, hit, query));
+  EXPECT_EQ(hit.collider->gameObject().Name(), "Ground");
+}
+
+TEST_F(RaycastTest, AllHitsOnePerColliderNearestFirst) {
+  Box("Low", Vector3(0, 1, 0), Vector3(1.0f));
+  Box("High", Vector3(0, 3, 0), Vector3(1.0f));
+  const auto hits = Physics::RaycastAll(Ray(Vector3(0, 10, 0), Vector3(0, -1, 0)));
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_EQ(hits[0].collider->gameObject().Name(), "High");
+  EXPECT_EQ(hits[1].collider->gameObject().Name(), "Low");
+  EXPECT_EQ(hits[2].collider->gameObject().Name(), "Ground");
+  EXPECT_LT(hits[0].distance, hits[1].distance);
+}
+
+TEST_F(RaycastTest, UnusableRaysHitNothing) {
+  RaycastHit hit;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_FALSE(Physics::Raycast(Vector3(0, 3, 0), Vector3(0, 0, 0), hit));
+  EXPECT_FALSE(Physics::Raycast(Vector3(nan, 3, 0), Vector3(0, -1, 0), hit));
+  EXPECT_FALSE(Physics::Raycast(Vector3(0, 3, 0), Vector3(0, -1, 0), hit, 0.0f));
+  EXPECT_FALSE(Physics::Raycast(Vector3(0, 3, 0), Vector3(0, -1, 0), hit, -4.0f));
+}
+
+TEST_F(RaycastTest, MeshBackFacesAreNotHit) {
+  auto mesh = std::make_shared<engine::MeshData>();
+  // A quad facing up (clockwise seen from above).
+  mesh->positions = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}};
+  mesh->indices = {0, 1, 2, 0, 2, 3};
+  GameObject* plate = GameObject::Create("Plate");
+  plate->transform().SetPosition(Vector3(20, 2, 0));
+  plate->AddComponent<engine::MeshCollider>()->SetMesh(mesh);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vector3(20, 5, 0), Vector3(0, -1, 0), hit));
+  EXPECT_EQ(hit.collider->gameObject().Name(), "Plate");
+  EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
+  // From below the ray passes through to nothing.
+  EXPECT_FALSE(Physics::Raycast(Vector3(20, 1, 0), Vector3(0, 1, 0), hit, 10.0f));
+}
+
+TEST_F(RaycastTest, MovedStaticCollidersAreHitWhereTheyAreAfterASync) {
+  wall_->transform().SetPosition(Vector3(0, 1, 50));
+  Physics::SyncTransforms();
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vector3(0, 1, 0), Vector3(0, 0, 1), hit, 100.0f, 1u << kWalls));
+  EXPECT_NEAR(hit.distance, 49.5f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace physics_test
