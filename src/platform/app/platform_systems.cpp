@@ -3,9 +3,13 @@
 #include <SDL.h>
 
 #include "platform/app/app_lifecycle.h"
+#include "platform/adsdk/ad_sdk.h"
 #include "platform/audio/audio_system.h"
 #include "platform/input/input.h"
 #include "platform/input/input_system.h"
+#include "platform/net/web_requests.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/physics_world.h"
 #include "platform/scene/world.h"
 
 namespace engine {
@@ -38,19 +42,37 @@ void OnWindowEvent(const SDL_Event& event) {
   }
 }
 
+// Web requests advance once a frame on the main thread, before the game looks at them.
+class WebRequestPump : public EngineSystem {
+ public:
+  void BeginFrame() override { WebRequests::Poll(); }
+};
+
+WebRequestPump& Pump() {
+  static WebRequestPump pump;
+  return pump;
+}
+
 }  // namespace
 
 void StartPlatformSystems(bool headless) {
+  Physics::LoadSettings("ProjectSettings/Physics");
   InputSystem::Get().Start(headless);
   Input::SetWindowEventHandler(OnWindowEvent);
   AudioSystem::Get().Start(headless);
   World::Get().AddSystem(&InputSystem::Get());
+  World::Get().AddSystem(&Pump());
+  World::Get().AddSystem(&PhysicsWorld::Get());
   World::Get().AddSystem(&AudioSystem::Get());
 }
 
 void StopPlatformSystems() {
   World::Get().RemoveSystem(&AudioSystem::Get());
+  World::Get().RemoveSystem(&PhysicsWorld::Get());
+  World::Get().RemoveSystem(&Pump());
   World::Get().RemoveSystem(&InputSystem::Get());
+  WebRequests::Shutdown();
+  AdSdk::ResetShared();
   AudioSystem::Get().Shutdown();
   InputSystem::Get().Shutdown();
 }

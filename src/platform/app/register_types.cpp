@@ -2,6 +2,7 @@
 
 #include "platform/audio/register_types.h"
 #include "platform/input/register_types.h"
+#include "platform/physics/register_types.h"
 #include "platform/scene/register_types.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ void RegisterPlatformTypes() {
   RegisterSceneTypes();
   RegisterAudioTypes();
   RegisterInputTypes();
+  RegisterPhysicsTypes();
 }
 
 }  // namespace engine

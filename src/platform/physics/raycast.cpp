@@ -5,8 +5,6 @@
 
 namespace engine {
 
-Vector3 Ray::GetPoint(float distance) const { return origin + math::Normalized(direction) * distance; }
-
 Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->AttachedRigidbody() : nullptr; }
 
 Transform* RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }

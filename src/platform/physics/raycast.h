@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/math/ray.h"
 #include "platform/math/vector_math.h"
 
 namespace engine {
@@ -9,15 +10,6 @@ namespace engine {
 class Collider;
 class Rigidbody;
 class Transform;
-
-// A half line. The direction need not be normalised.
-struct Ray {
-  Vector3 origin{0.0f};
-  Vector3 direction{0.0f, 0.0f, 1.0f};
-  Ray() = default;
-  Ray(const Vector3& origin_, const Vector3& direction_) : origin(origin_), direction(direction_) {}
-  Vector3 GetPoint(float distance) const;
-};
 
 struct RaycastHit {
   Vector3 point{0.0f};
