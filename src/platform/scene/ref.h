@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/reflect/field_codec.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 
 namespace engine {
@@ -50,20 +51,40 @@ bool ReadField(const Json& json, Ref<T>& value, LoadContext& context) {
     return true;
   }
   if (!json.is_string()) return false;
-  const std::string path = json.get<std::string>();
-  GameObject* object = context.ResolveObject(path);
+  // "Path/To/Object" or "Path/To/Object#TypeName" to pick one component among several.
+  const std::string text = json.get<std::string>();
+  size_t hash = text.rfind('#');
+  // Loader-made paths start with '#' themselves ("#ext:0"); a type name has no ':' or '/'.
+  if (hash == 0 || (hash != std::string::npos && text.find_first_of(":/", hash) != std::string::npos)) {
+    hash = std::string::npos;
+  }
+  const std::string path = text.substr(0, hash);
+  const std::string typeName = hash == std::string::npos ? std::string() : text.substr(hash + 1);
+  GameObject* object = context.ResolveObject(path.empty() ? "." : path);
   if (!object) {
     context.Error("no object at path \"" + path + "\"");
     return false;
   }
   if constexpr (std::is_same_v<T, GameObject>) {
     value.Reset(object);
-  } else if constexpr (std::is_same_v<T, Transform>) {
-    static_assert(!std::is_same_v<T, Transform>, "reference the GameObject instead");
   } else {
-    T* component = object->GetComponent<T>();
+    const TypeInfo* wanted = typeName.empty() ? nullptr : TypeRegistry::Get().Find(typeName);
+    if (!typeName.empty() && !wanted) {
+      context.Error("unknown component type \"" + typeName + "\"");
+      return false;
+    }
+    T* component = nullptr;
+    for (const auto& candidate : object->Components()) {
+      if (candidate->IsDestroyed()) continue;
+      auto* typed = dynamic_cast<T*>(candidate.get());
+      if (!typed) continue;
+      if (wanted && !(candidate->Type() && candidate->Type()->IsA(wanted))) continue;
+      component = typed;
+      break;
+    }
     if (!component) {
-      context.Error("the object at \"" + path + "\" has no component of the field's type");
+      context.Error("the object at \"" + path + "\" has no component of the " +
+                    (typeName.empty() ? std::string("field's type") : "type " + typeName));
       return false;
     }
     value.Reset(component);
@@ -83,6 +104,9 @@ Json WriteField(const Ref<T>& value, SaveContext& context) {
   }
   const std::string path = context.PathOf(object);
   if (path.empty()) return nullptr;
+  if constexpr (!std::is_same_v<T, GameObject>) {
+    if (const TypeInfo* type = target->Type()) return path + "#" + type->Name();
+  }
   return path;
 }
 
