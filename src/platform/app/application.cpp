@@ -35,7 +35,7 @@ int Application::Run(const CommandLine& line, const std::function<bool()>& start
   Random::Shared().Seed(line.seed.value_or(static_cast<uint64_t>(
       std::chrono::steady_clock::now().time_since_epoch().count())));
   if (line.headless) Time::SetFixedFrameDelta(1.0f / 60.0f);
-  StartPlatformSystems(line.headless);
+  StartPlatformSystems(line.headless, !line.screenshot.empty());
   World::Get().AddSystem(&SceneManager::Get());
 
   if (!start()) {
@@ -65,12 +65,14 @@ int Application::Run(const CommandLine& line, const std::function<bool()>& start
       std::this_thread::sleep_until(frameEnd);
     }
   }
+  int exitCode = 0;
+  if (!line.screenshot.empty() && !SaveScreenshot(line.screenshot)) exitCode = 1;
   if (!AppLifecycle::Get().QuitPending()) AppLifecycle::Get().QuitRequested();
   World::Get().Reset();
   StopPlatformSystems();
   Log::Info(Str("[App] Stopped after ", frames, " frames"));
   Log::CloseFile();
-  return 0;
+  return exitCode;
 }
 
 }  // namespace engine

@@ -4,18 +4,22 @@
 
 #include "platform/app/app_lifecycle.h"
 #include "platform/adsdk/ad_sdk.h"
+#include "platform/animation/tween_system.h"
 #include "platform/audio/audio_system.h"
 #include "platform/input/input.h"
 #include "platform/input/input_system.h"
 #include "platform/net/web_requests.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/render_system.h"
+#include "platform/render/window.h"
 #include "platform/scene/world.h"
 
 namespace engine {
 namespace {
 
 void OnWindowEvent(const SDL_Event& event) {
+  if (Window* window = RenderSystem::Get().GetWindow()) window->HandleEvent(event);
   AppLifecycle& lifecycle = AppLifecycle::Get();
   switch (event.type) {
     case SDL_QUIT:
@@ -55,24 +59,37 @@ WebRequestPump& Pump() {
 
 }  // namespace
 
-void StartPlatformSystems(bool headless) {
+void StartPlatformSystems(bool headless, bool needPictures) {
   Physics::LoadSettings("ProjectSettings/Physics");
+  RenderConfig render;
+  render.mode = !headless ? RenderMode::Window : needPictures ? RenderMode::Offscreen : RenderMode::None;
+  render.window.hidden = render.mode == RenderMode::Offscreen;
+  RenderSystem::Get().Start(render);
   InputSystem::Get().Start(headless);
+  if (Window* window = RenderSystem::Get().GetWindow()) InputSystem::Get().SetWindow(window->Handle());
   Input::SetWindowEventHandler(OnWindowEvent);
   AudioSystem::Get().Start(headless);
-  World::Get().AddSystem(&InputSystem::Get());
-  World::Get().AddSystem(&Pump());
-  World::Get().AddSystem(&PhysicsWorld::Get());
-  World::Get().AddSystem(&AudioSystem::Get());
+  World& world = World::Get();
+  world.AddSystem(&InputSystem::Get());
+  world.AddSystem(&Pump());
+  world.AddSystem(&PhysicsWorld::Get());
+  world.AddSystem(&TweenSystem::Get());
+  world.AddSystem(&RenderSystem::Get());
+  world.AddSystem(&AudioSystem::Get());
 }
+
+bool SaveScreenshot(const std::string& path) { return RenderSystem::Get().SaveScreenshot(path); }
 
 void StopPlatformSystems() {
   World::Get().RemoveSystem(&AudioSystem::Get());
+  World::Get().RemoveSystem(&RenderSystem::Get());
+  World::Get().RemoveSystem(&TweenSystem::Get());
   World::Get().RemoveSystem(&PhysicsWorld::Get());
   World::Get().RemoveSystem(&Pump());
   World::Get().RemoveSystem(&InputSystem::Get());
   WebRequests::Shutdown();
   AdSdk::ResetShared();
+  RenderSystem::Get().Shutdown();
   AudioSystem::Get().Shutdown();
   InputSystem::Get().Shutdown();
 }

@@ -1,8 +1,10 @@
 #include "platform/app/register_types.h"
 
+#include "platform/animation/register_types.h"
 #include "platform/audio/register_types.h"
 #include "platform/input/register_types.h"
 #include "platform/physics/register_types.h"
+#include "platform/render/register_types.h"
 #include "platform/scene/register_types.h"
 
 namespace engine {
@@ -12,6 +14,8 @@ void RegisterPlatformTypes() {
   RegisterAudioTypes();
   RegisterInputTypes();
   RegisterPhysicsTypes();
+  RegisterRenderTypes();
+  RegisterAnimationTypes();
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/register_types.h"
 #include "platform/base/app_paths.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/resources/resources.h"
@@ -271,11 +272,13 @@ TEST_F(SceneManagerTest, SceneNamesCannotLeaveTheScenesFolder) {
 class SmokeSceneTest : public testing_support::EngineTest {};
 
 TEST_F(SmokeSceneTest, TheEngineSmokeSceneLoads) {
+  engine::RegisterPlatformTypes();
   LogCapture capture;
   ASSERT_TRUE(SceneManager::Get().SceneExists("EngineSmoke"));
   ASSERT_TRUE(SceneManager::Get().LoadSceneNow("EngineSmoke"));
   EXPECT_EQ(0u, capture.Count(engine::LogLevel::Error));
-  EXPECT_NE(nullptr, World::Get().Find("Root/Child"));
+  EXPECT_NE(nullptr, World::Get().Find("Root/Cube"));
+  EXPECT_NE(nullptr, World::Get().Find("Main Camera"));
   EXPECT_NE(nullptr, World::Get().Find("Root/Marker/Tip"));
   Frames(5);
 }

@@ -1,0 +1,5 @@
+#include "core/button.h"
+
+#include "core/button_target.h"
+
+void Button::OnTouchDown() { ButtonTarget::Call(*this, control, methodToCall); }

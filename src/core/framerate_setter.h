@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/scene/behaviour.h"
+
+// Asks for 60 frames per second when it is created.
+class FramerateSetter : public engine::Behaviour {
+ public:
+  void OnCreate() override;
+};

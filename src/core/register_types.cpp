@@ -1,0 +1,78 @@
+#include "core/register_types.h"
+
+#include "core/app_state_event_dispatcher.h"
+#include "core/button.h"
+#include "core/escape_button_listener.h"
+#include "core/event_mask_disabler.h"
+#include "core/framerate_setter.h"
+#include "core/hide_navigation_bar.h"
+#include "core/material_adjuster.h"
+#include "core/mtouch_scam_controller.h"
+#include "core/multi_touch_button.h"
+#include "core/scene_view_camera_follower.h"
+#include "core/sfx_manager.h"
+#include "core/stouch_scam_controller.h"
+#include "core/text_mesh_fps.h"
+#include "core/timer.h"
+#include "platform/audio/audio_source.h"
+#include "platform/reflect/type_registry.h"
+#include "platform/render/camera.h"
+#include "platform/render/text_mesh.h"
+#include "platform/scene/register_types.h"
+
+void RegisterCoreTypes() {
+  using engine::Behaviour;
+  using engine::Reflect;
+  engine::RegisterSceneTypes();
+
+  Reflect<EscapeButtonListener>("EscapeButtonListener").Base<Behaviour>();
+  Reflect<AppStateEventDispatcher>("AppStateEventDispatcher").Base<Behaviour>();
+  Reflect<HideNavigationBar>("HideNavigationBar").Base<Behaviour>().Method("Hide", &HideNavigationBar::Hide);
+  Reflect<FramerateSetter>("FramerateSetter").Base<Behaviour>();
+  Reflect<EventMaskDisabler>("EventMaskDisabler").Base<Behaviour>();
+
+  Reflect<Touchable>("Touchable").Base<Behaviour>();
+  Reflect<MultiTouchable>("MultiTouchable").Base<Behaviour>();
+  Reflect<Button>("Button")
+      .Base<Touchable>()
+      .Field("control", &Button::control)
+      .Field("methodToCall", &Button::methodToCall);
+  Reflect<MultiTouchButton>("MultiTouchButton")
+      .Base<MultiTouchable>()
+      .Field("control", &MultiTouchButton::control)
+      .Field("methodToCall", &MultiTouchButton::methodToCall);
+  Reflect<STouchSCamController>("STouchSCamController")
+      .Base<Behaviour>()
+      .Field("cam", &STouchSCamController::cam)
+      .Field("layerMask", &STouchSCamController::layerMask)
+      .Field("distance", &STouchSCamController::distance);
+  Reflect<MTouchSCamController>("MTouchSCamController")
+      .Base<Behaviour>()
+      .Field("cam", &MTouchSCamController::cam)
+      .Field("layerMask", &MTouchSCamController::layerMask)
+      .Field("distance", &MTouchSCamController::distance);
+
+  Reflect<Timer>("Timer")
+      .Base<Behaviour>()
+      .Method("Run", &Timer::Run)
+      .Method("Stop", &Timer::Stop)
+      .Method("ResetTime", &Timer::ResetTime);
+  Reflect<SFXManager>("SFXManager")
+      .Base<Behaviour>()
+      .Field("buttonSound", &SFXManager::buttonSound)
+      .Field("bonusSound", &SFXManager::bonusSound)
+      .Method("RefreshVolumes", &SFXManager::RefreshVolumes)
+      .Method("PlayButtonSound", &SFXManager::PlayButtonSound)
+      .Method("PlayBonusSound", &SFXManager::PlayBonusSound)
+      .Method("PlayLevelSound", &SFXManager::PlayLevelSound);
+  Reflect<MaterialAdjuster>("MaterialAdjuster").Base<Behaviour>().Field("factor", &MaterialAdjuster::factor);
+
+  Reflect<TextMeshFPS>("TextMeshFPS")
+      .Base<Behaviour>()
+      .Field("updateColor", &TextMeshFPS::updateColor)
+      .Field("frequency", &TextMeshFPS::frequency)
+      .Field("nbDecimal", &TextMeshFPS::nbDecimal)
+      .Field("display", &TextMeshFPS::display)
+      .Routine("FPS", &TextMeshFPS::FPS);
+  Reflect<SceneViewCameraFollower>("SceneViewCameraFollower").Base<Behaviour>();
+}

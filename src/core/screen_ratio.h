@@ -1,0 +1,3 @@
+#pragma once
+
+enum class ScreenRatio { Ratio43 = 0, Ratio32 = 1, Ratio1610 = 2, Ratio169 = 3, RatioUnset = 4 };

@@ -1,0 +1,141 @@
+#include "data/options.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/device.h"
+#include "core/sound_volume_setting.h"
+#include "platform/base/log.h"
+#include "platform/store/key_value_store.h"
+
+namespace {
+
+constexpr const char* musicVolumePrefsKey = "OptionsMusicVol";
+constexpr const char* soundVolumePrefsKey = "OptionsSoundVol";
+constexpr const char* steeringMethodPrefsKey = "SteeringMethod";
+constexpr const char* cameraModePrefsKey = "CameraMode";
+constexpr const char* speedUnitsPrefsKey = "SpeedDisplayUnits";
+constexpr const char* gyroSensitivityPrefsKey = "OptionsGyroSens";
+
+constexpr float defaultMusicVolume = 0.75f;
+constexpr float defaultSoundVolume = 0.75f;
+constexpr SteeringMethod defaultSteeringMethod = SteeringMethod::Tilt;
+constexpr CameraFollowMode defaultCameraMode = CameraFollowMode::Normal;
+constexpr SpeedDisplayUnits defaultSpeedUnits = SpeedDisplayUnits::KPH;
+constexpr float defaultGyroSensitivity = 0.45f;
+
+float LoadFloat(const char* key, float fallback) {
+  const float value = engine::Store::Get().GetFloat(key, fallback);
+  if (std::isfinite(value)) return value;
+  engine::Log::Warning(engine::Str("[Options] Stored ", key, " is not a number; default used"));
+  return fallback;
+}
+
+template <typename E>
+E LoadEnum(const char* key, E fallback) {
+  const int stored = engine::Store::Get().GetInt(key, static_cast<int>(fallback));
+  if (auto value = EnumFromNumber<E>(stored)) return *value;
+  engine::Log::Warning(engine::Str("[Options] Stored ", key, " ", stored, " names no setting; default used"));
+  return fallback;
+}
+
+}  // namespace
+
+EventExtensions::EventDelegate Options::SteeringMethodChangedEvent;
+EventExtensions::EventDelegate Options::MusicVolumeChangedEvent;
+EventExtensions::EventDelegate Options::SoundVolumeChangedEvent;
+EventExtensions::EventDelegate Options::CameraModeChangedEvent;
+EventExtensions::EventDelegate Options::GyroSensitivityChangedEvent;
+
+bool Options::mute = false;
+float Options::musicVolume = defaultMusicVolume;
+float Options::soundVolume = defaultSoundVolume;
+SteeringMethod Options::steeringMethod = defaultSteeringMethod;
+CameraFollowMode Options::cameraMode = defaultCameraMode;
+SpeedDisplayUnits Options::speedUnits = defaultSpeedUnits;
+float Options::gyroSensitivity = defaultGyroSensitivity;
+
+float Options::MusicVolume() { return mute ? 0.0f : musicVolume; }
+
+void Options::SetMusicVolume(float value) {
+  if (value == musicVolume) return;
+  musicVolume = value;
+  EventExtensions::Fire(MusicVolumeChangedEvent);
+}
+
+float Options::SoundVolume() { return mute ? 0.0f : soundVolume; }
+
+void Options::SetSoundVolume(float value) {
+  if (value == soundVolume) return;
+  soundVolume = value;
+  EventExtensions::Fire(SoundVolumeChangedEvent);
+}
+
+void Options::SetSteeringMethod(::SteeringMethod value) {
+  if (value == steeringMethod) return;
+  steeringMethod = value;
+  EventExtensions::Fire(SteeringMethodChangedEvent);
+  Save();
+}
+
+void Options::SetCameraMode(CameraFollowMode value) {
+  if (value == cameraMode) return;
+  cameraMode = value;
+  EventExtensions::Fire(CameraModeChangedEvent);
+  Save();
+}
+
+void Options::SetSpeedUnits(SpeedDisplayUnits value) {
+  if (value == speedUnits) return;
+  speedUnits = value;
+  Save();
+}
+
+void Options::SetGyroSensitivity(float value) {
+  if (value == gyroSensitivity) return;
+  gyroSensitivity = value;
+  EventExtensions::Fire(GyroSensitivityChangedEvent);
+  Save();
+}
+
+void Options::SetMute(bool value) {
+  mute = value;
+  EventExtensions::Fire(MusicVolumeChangedEvent);
+  EventExtensions::Fire(SoundVolumeChangedEvent);
+}
+
+void Options::Load() {
+  musicVolume = std::clamp(LoadFloat(musicVolumePrefsKey, defaultMusicVolume), 0.0f, 1.0f);
+  soundVolume = std::clamp(LoadFloat(soundVolumePrefsKey, defaultSoundVolume), 0.0f, 1.0f);
+  steeringMethod = LoadEnum(steeringMethodPrefsKey, defaultSteeringMethod);
+  if (steeringMethod == SteeringMethod::Tilt && !Device::CanTilt()) steeringMethod = SteeringMethod::Buttons;
+  cameraMode = LoadEnum(cameraModePrefsKey, defaultCameraMode);
+  speedUnits = LoadEnum(speedUnitsPrefsKey, defaultSpeedUnits);
+  gyroSensitivity = LoadFloat(gyroSensitivityPrefsKey, defaultGyroSensitivity);
+  SoundVolumeSetting::Install(&Options::SoundVolume, &SoundVolumeChangedEvent);
+}
+
+void Options::Save() {
+  engine::KeyValueStore& store = engine::Store::Get();
+  store.SetFloat(musicVolumePrefsKey, musicVolume);
+  store.SetFloat(soundVolumePrefsKey, soundVolume);
+  store.SetInt(steeringMethodPrefsKey, static_cast<int>(steeringMethod));
+  store.SetInt(cameraModePrefsKey, static_cast<int>(cameraMode));
+  store.SetInt(speedUnitsPrefsKey, static_cast<int>(speedUnits));
+  store.SetFloat(gyroSensitivityPrefsKey, gyroSensitivity);
+  if (!store.Save()) engine::Log::Warning("[Options] The store could not be written");
+}
+
+SteeringMethod Options::DefaultSteering() {
+  return Device::CanTilt() ? defaultSteeringMethod : SteeringMethod::Buttons;
+}
+
+void Options::Reset() {
+  musicVolume = defaultMusicVolume;
+  soundVolume = defaultSoundVolume;
+  steeringMethod = DefaultSteering();
+  cameraMode = defaultCameraMode;
+  speedUnits = defaultSpeedUnits;
+  gyroSensitivity = defaultGyroSensitivity;
+}

@@ -1,0 +1,52 @@
+#include "platform/animation/register_types.h"
+
+#include "platform/animation/animation_clip.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/animator_controller.h"
+#include "platform/animation/sprite_animation.h"
+#include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
+#include "platform/render/register_types.h"
+#include "platform/resources/json_asset.h"
+
+namespace engine {
+namespace {
+
+template <typename T>
+void JsonLoader(const char* what) {
+  Resources::RegisterLoader<T>(
+      {".json"}, [what](const std::string& file, const std::string& path) -> std::shared_ptr<T> {
+        auto text = Resources::ReadFile(file);
+        if (!text) return nullptr;
+        std::string error;
+        auto json = ParseJson(*text, &error);
+        if (!json) {
+          Log::Error(Str("[Resources] ", what, " ", path, " is not valid JSON: ", error));
+          return nullptr;
+        }
+        return T::FromJson(*json, path);
+      });
+}
+
+}  // namespace
+
+void RegisterAnimationTypes() {
+  RegisterRenderTypes();
+  JsonLoader<AnimationClip>("Animation clip");
+  JsonLoader<AnimatorController>("Animator controller");
+  JsonLoader<SpriteAnimation>("Sprite animation");
+  Reflect<Animator>("Animator")
+      .Base<Behaviour>()
+      .Field("controller", &Animator::controller)
+      .Field("speed", &Animator::speed);
+  Reflect<SpriteAnimationPlayer>("SpriteAnimationPlayer")
+      .Base<Behaviour>()
+      .Field("animation", &SpriteAnimationPlayer::animation)
+      .Field("playOnStart", &SpriteAnimationPlayer::playOnStart)
+      .Field("speed", &SpriteAnimationPlayer::speed)
+      .Method("Play", &SpriteAnimationPlayer::Play)
+      .Method("Stop", &SpriteAnimationPlayer::Stop)
+      .Method("Pause", &SpriteAnimationPlayer::Pause);
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "platform/render/light.h"
+
+#include "platform/render/render_registry.h"
+
+namespace engine {
+
+Light* Light::Active() {
+  for (Light* light : RenderRegistry::Get().lights.Items()) {
+    if (light && light->IsActiveAndEnabled()) return light;
+  }
+  return nullptr;
+}
+
+void Light::OnCreate() { RenderRegistry::Get().lights.Add(this); }
+void Light::OnDestroy() { RenderRegistry::Get().lights.Remove(this); }
+
+}  // namespace engine

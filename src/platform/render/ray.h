@@ -1,0 +1,3 @@
+#pragma once
+// Cameras make rays of the shared kind.
+#include "platform/math/ray.h"
