@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/scene/behaviour.h"
+#include "platform/scene/ref.h"
+
+// The spinning circle of the race-finished overlay.
+class RaceFinishedLoading : public engine::Behaviour {
+ public:
+  static constexpr float degreesPerSecond = 50.0f;
+
+  engine::Ref<engine::GameObject> circle;
+
+  void Update() override;
+  void Toggle(bool enable);
+};

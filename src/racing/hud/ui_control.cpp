@@ -1,0 +1,82 @@
+#include "racing/hud/ui_control.h"
+
+#include "racing/hud/player_hud.h"
+#include "racing/hud/race_finished_overlay.h"
+#include "racing/race/game_controller.h"
+#include "racing/race/race_start_countdown.h"
+
+namespace {
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+void UIControl::Init() {
+  if (countdown) countdown->Init();
+}
+
+void UIControl::LateInit() {
+  if (gameStatus) gameStatus->Init();
+}
+
+void UIControl::StartCountdown(int seconds) {
+  if (countdown) countdown->Play(seconds);
+}
+
+void UIControl::ToggleButtonsAndHUD(bool enable) {
+  SetActive(controlButtons, enable);
+  if (gameStatus) gameStatus->Toggle(enable);
+}
+
+void UIControl::SetRaceFinishedText(const std::string& text) {
+  if (raceFinishedOverlay) raceFinishedOverlay->SetText(text);
+}
+
+void UIControl::SetForRaceFinished() {
+  SetActive(menuButton, false);
+  SetActive(controlButtons, false);
+  if (gameStatus) gameStatus->Toggle(false);
+  if (raceFinishedOverlay) raceFinishedOverlay->Show(true);
+  SetActive(pauseWindow, false);
+  raceFinished = true;
+}
+
+void UIControl::TogglePauseWindow(bool enable) {
+  SetActive(pauseWindow, enable);
+  if (gameStatus) gameStatus->Toggle(!enable);
+  SetActive(controlButtons, !enable);
+  SetActive(menuButton, !enable);
+}
+
+void UIControl::PauseAction() {
+  if (!inputEnabled) return;
+  TogglePauseWindow(true);
+  if (GameController::instance) GameController::instance->Pause();
+}
+
+void UIControl::ResumeAction() {
+  if (!inputEnabled) return;
+  TogglePauseWindow(false);
+  if (GameController::instance) GameController::instance->Resume();
+}
+
+void UIControl::MenuAction() {
+  // A second press while the menu loads changes nothing.
+  if (!inputEnabled) return;
+  inputEnabled = false;
+  if (GameController::instance) GameController::instance->GoBackToMenu();
+  SetActive(pauseWindow, false);
+  if (raceFinishedOverlay) raceFinishedOverlay->Show(false);
+}
+
+void UIControl::EscapeAction() {
+  if (!inputEnabled || raceFinished) return;
+  GameController* game = GameController::instance.Get();
+  if (game && game->isPaused) {
+    ResumeAction();
+  } else {
+    PauseAction();
+  }
+}

@@ -1,0 +1,366 @@
+#include "racing/race/game_controller.h"
+
+#include "core/creation_helper.h"
+#include "core/escape_button_handler.h"
+#include "core/script_extensions.h"
+#include "core/session_info.h"
+#include "core/timer.h"
+#include "data/map_data.h"
+#include "data/race_data.h"
+#include "platform/base/log.h"
+#include "platform/scenes/scene_manager.h"
+#include "platform/time/game_time.h"
+#include "racing/cameras/follow_camera.h"
+#include "racing/hud/player_hud.h"
+#include "racing/hud/race_loader.h"
+#include "racing/hud/ui_control.h"
+#include "racing/race/global_init.h"
+#include "racing/track/track_controller.h"
+#include "racing/track/track_starting_locations.h"
+#include "racing/vehicle/car.h"
+#include "racing/vehicle/car_debug.h"
+#include "racing/vehicle/car_hooks.h"
+
+engine::Ref<GameController> GameController::instance;
+EventExtensions::EventDelegate GameController::RaceStartedEvent;
+EventExtensions::EventDelegate GameController::RacePausedEvent;
+EventExtensions::EventDelegate GameController::RaceResumedEvent;
+EventExtensions::EventDelegate GameController::RaceFinishedEvent;
+
+namespace {
+
+float RaceTime() { return Timer::time; }
+
+void RunClock(bool run) {
+  if (Timer* timer = Timer::Instance()) {
+    if (run) {
+      timer->Run();
+    } else {
+      timer->Stop();
+    }
+  }
+}
+
+}  // namespace
+
+void GameController::OnCreate() {
+  if (GlobalInit::init) GlobalInit::init();
+  instance.Reset(this);
+  if (!RaceData::current || forceDebugRace) RaceData::SetDebugRace(debugPlayerCount);
+  raceData = RaceData::current.get();
+  raceType = raceData->raceType;
+  engine::Time::SetTargetFrameRate(60);
+  EscapeButtonHandler::Register(this);
+
+  // The car calls back into the race through these.
+  CarHooks::resetCar = [](int id) {
+    if (instance) instance->ResetCar(id);
+  };
+  CarHooks::carDestroyed = [](Car& car) {
+    if (instance) instance->CarDestroyed(car);
+  };
+  CarHooks::raceCars = [] { return instance ? instance->CarList() : std::vector<Car*>{}; };
+  CarHooks::followCar = [](Car& car) {
+    if (FollowCamera::instance) FollowCamera::instance->SetTarget(car);
+    if (PlayerHUD::instance) PlayerHUD::instance->SetTarget(car);
+  };
+
+  if (track) track->Init();
+  CreateCars();
+  if (track) track->SetupCars(CarList());
+  if (ui) ui->Init();
+  if (cam) {
+    cam->Init();
+    cam->Toggle(false);
+  }
+}
+
+void GameController::CreateCars() {
+  const int count = raceData->RacerCount();
+  cars.resize(static_cast<size_t>(count));
+  for (int id = 0; id < count; ++id) {
+    if (cars[static_cast<size_t>(id)]) continue;
+    const RacePlayerData& racer = raceData->racers[static_cast<size_t>(id)];
+    Car* car = CreationHelper::Spawn<Car>(racer.TemplateName(), engine::Vector3(0.0f));
+    if (!car) {
+      engine::Log::Error(engine::Str("[Game] No car for racer ", id, " from \"", racer.TemplateName(), "\""));
+      continue;
+    }
+    car->Init(id, id == 0, racer.name);
+    car->ToggleForceStop(true);
+    cars[static_cast<size_t>(id)].Reset(car);
+  }
+}
+
+void GameController::Start() {
+  if (GlobalInit::lateInit) GlobalInit::lateInit();
+  if (ui) ui->LateInit();
+  if (carDebug) {
+    carDebug->Init();
+    carDebug->SetFor(0);
+  }
+  if (RaceLoader* loader = RaceLoader::instance.Get()) {
+    if (loader->isLoaded) {
+      LoadingFinished();
+    } else {
+      RaceLoader::LoadingFinishedEvent.Add(this, &GameController::LoadingFinished);
+    }
+    return;
+  }
+  if (ui) ui->ToggleButtonsAndHUD(false);
+  LoaderHidden();
+}
+
+void GameController::OnDestroy() {
+  EscapeButtonHandler::Deregister(this);
+  RaceLoader::LoadingFinishedEvent.Remove(this, &GameController::LoadingFinished);
+  RaceLoader::HidingFinishedEvent.Remove(this, &GameController::LoaderHidden);
+}
+
+void GameController::LoadingFinished() {
+  if (ui) ui->ToggleButtonsAndHUD(false);
+  RaceLoader::LoadingFinishedEvent.Remove(this, &GameController::LoadingFinished);
+  RaceLoader* loader = RaceLoader::instance.Get();
+  if (!loader) {
+    LoaderHidden();
+    return;
+  }
+  RaceLoader::HidingFinishedEvent.Add(this, &GameController::LoaderHidden);
+  loader->Hide();
+}
+
+void GameController::LoaderHidden() {
+  RaceLoader::HidingFinishedEvent.Remove(this, &GameController::LoaderHidden);
+  TutorialHidden();
+}
+
+void GameController::TutorialHidden() {
+  StartRaceAfterDelay();
+  if (track && track->startLocations) track->startLocations->PlayPreRaceCamera();
+}
+
+void GameController::StartRaceAfterDelay() {
+  if (ui) ui->StartCountdown(countdownSteps);
+  ScriptExtensions::Reinvoke(this, &GameController::StartRace, startDelay);
+}
+
+void GameController::StartRace() {
+  RunClock(true);
+  for (Car* car : CarList()) {
+    if (car) car->ToggleForceStop(false);
+  }
+  engine::Log::Info("[Game] Race started, cars released");
+  EventExtensions::Fire(RaceStartedEvent);
+  raceStarted = true;
+}
+
+std::vector<Car*> GameController::CarList() const {
+  std::vector<Car*> list;
+  list.reserve(cars.size());
+  for (const auto& car : cars) list.push_back(car.Get());
+  return list;
+}
+
+Car* GameController::CarAt(int id) const {
+  if (id < 0 || id >= static_cast<int>(cars.size())) return nullptr;
+  return cars[static_cast<size_t>(id)].Get();
+}
+
+bool GameController::HasResult(int id) const { return !track || track->IsRacerFinished(id); }
+
+bool GameController::AcceptsNotices() const { return track && !raceData->isFinished; }
+
+void GameController::ResetCar(int id) {
+  Car* car = CarAt(id);
+  if (!car || !track) return;
+  if (track->CanReset()) {
+    if (engine::GameObject* point = track->GetNearestResetPoint(car->transform().Position(), 0)) {
+      car->Reset(*point, true, false);
+    }
+  } else if (track->startLocations) {
+    car->Reset(track->startLocations->gameObject(), false, false);
+  }
+}
+
+void GameController::RacerFinished(int racerID, float time) {
+  if (raceType == RaceType::Checkpoints || raceType == RaceType::Destruction ||
+      raceType == RaceType::Elimination) {
+    return;
+  }
+  if (!AcceptsNotices() || racerID < 0 || racerID >= raceData->RacerCount() || HasResult(racerID)) return;
+  engine::Log::Info(engine::Str("[Game] Race finished by: ", racerID));
+  raceData->SetResult(racerID, track->GetNextFinishPosition(), time);
+  track->SetRacerFinished(racerID);
+  if (racerID == 0) {
+    if (Car* player = CarAt(0)) player->TogglePlayerControlled(false);
+    FinishRace();
+  } else if (track->FinishedRacerCount() >= static_cast<int>(cars.size())) {
+    AllRacersFinished();
+  }
+}
+
+void GameController::CarDestroyed(Car& car) {
+  if (raceType != RaceType::Destruction) return;
+  const int id = car.id;
+  if (!AcceptsNotices() || id < 0 || id >= raceData->RacerCount() || HasResult(id)) return;
+  car.Explode();
+  car.ToggleInput(false);
+  raceData->SetDestroyed(id, track->GetLastFinishPosition(), RaceTime());
+  track->SetRacerFinished(id);
+  if (id == 0) {
+    if (ui) ui->SetRaceFinishedText("Destroyed!");
+    FinishRace();
+    return;
+  }
+  if (track->FinishedRacerCount() >= static_cast<int>(cars.size()) - 1 && !HasResult(0)) {
+    if (ui) ui->SetRaceFinishedText("You won!");
+    if (Car* player = CarAt(0)) player->TogglePlayerControlled(false);
+    raceData->SetResult(0, track->GetLastFinishPosition(), RaceTime());
+    track->SetRacerFinished(0);
+    AllRacersFinished();
+  }
+}
+
+void GameController::RacerEliminated(int racerID) {
+  if (raceType != RaceType::Elimination) return;
+  if (!AcceptsNotices() || racerID < 0 || racerID >= raceData->RacerCount() || HasResult(racerID)) return;
+  engine::Log::Info(engine::Str("[Game] Racer eliminated: ", racerID));
+  if (Car* car = CarAt(racerID)) car->ToggleInput(false);
+  raceData->SetResult(racerID, track->GetNextFinishPosition(), RaceTime());
+  track->SetRacerFinished(racerID);
+  if (PlayerHUD::instance) PlayerHUD::instance->RacerEliminated(racerID);
+  if (racerID == 0) {
+    if (ui) ui->SetRaceFinishedText("Eliminated!");
+    FinishRace();
+    return;
+  }
+  if (track->FinishedRacerCount() >= static_cast<int>(cars.size()) - 1 && !HasResult(0)) {
+    if (ui) ui->SetRaceFinishedText("All opponents\nEliminated!");
+    if (Car* player = CarAt(0)) player->TogglePlayerControlled(false);
+    raceData->SetResult(0, track->GetNextFinishPosition(), RaceTime());
+    track->SetRacerFinished(0);
+    AllRacersFinished();
+  }
+}
+
+void GameController::CheckpointRaceFinished(int successfulCheckpoints) {
+  if (raceType != RaceType::Checkpoints) return;
+  if (!AcceptsNotices() || HasResult(0)) return;
+  const std::string time = Timer::Instance() ? Timer::Instance()->FormattedTime() : Timer::FormatTime(RaceTime());
+  engine::Log::Info("[Game/Checkpoint] Finished in: " + time);
+  raceData->SetResult(0, 0, successfulCheckpoints);
+  track->SetRacerFinished(0);
+  if (Car* player = CarAt(0)) player->TogglePlayerControlled(false);
+  FinishRace();
+}
+
+void GameController::AllRacersFinished() {
+  engine::Log::Info("[Game] All racers finished");
+  FinishRace();
+}
+
+void GameController::RacerUsedSuperBonus(int racerID) {
+  if (Car* car = CarAt(racerID); car && track) track->SuperReset(*car);
+}
+
+void GameController::RacerUsedGoldBonus(int racerID, int amount) {
+  if (racerID != 0) return;
+  raceData->SetGoldAcquiredByPlayer(raceData->GoldAcquiredByPlayer() + amount);
+  if (PlayerHUD::instance) PlayerHUD::instance->CollectedGold(amount);
+}
+
+void GameController::RacerUsedExpBonus(int racerID, int amount) {
+  if (racerID != 0) return;
+  raceData->SetExpAcquiredByPlayer(raceData->ExpAcquiredByPlayer() + amount);
+}
+
+void GameController::PreRaceCinematicFinished() {
+  if (cam) cam->Toggle(true);
+  if (ui) ui->ToggleButtonsAndHUD(true);
+}
+
+void GameController::FinishRace() {
+  if (Car* player = CarAt(0)) raceData->SetRemainingPlayerHitPoints(player->hitPoints);
+  if (ui) ui->SetForRaceFinished();
+  ScriptExtensions::Reinvoke(this, &GameController::ForceFinishRace, finishDelay);
+  for (Car* car : CarList()) {
+    if (car) car->canReceiveDamage = false;
+  }
+  EventExtensions::Fire(RaceFinishedEvent);
+  if (addedGameCount) return;
+  SessionInfo::AddGameCount();
+  if (IsWon()) {
+    SessionInfo::AddGameBalance();
+  } else {
+    engine::Log::Error("Game balance -- (FinishRace)");
+    SessionInfo::RemoveGameBalance();
+  }
+  addedGameCount = true;
+}
+
+bool GameController::IsWon() const {
+  if (raceType == RaceType::Checkpoints) {
+    return !raceData->racerResults.empty() && track &&
+           raceData->racerResults[0].otherGoalCount == track->GetTotalCheckpoints();
+  }
+  return raceData->GetPlayerResultIndex() == 0;
+}
+
+void GameController::ForceFinishRace() {
+  ScriptExtensions::CancelInvoke(this, &GameController::ForceFinishRace);
+  if (raceData->isFinished) return;
+  if (track) track->ForceFinishRace();
+  RaceFinished();
+}
+
+void GameController::RaceFinished() {
+  if (Car* player = CarAt(0)) raceData->SetPlayerReceivedDamage(player->hasReceivedAnyDamage);
+  raceData->SetFinished();
+  RunClock(false);
+  GoBackToMenu();
+}
+
+void GameController::GoBackToMenu() {
+  if (!raceData->isFinished) {
+    ForceFinishRace();
+    return;
+  }
+  if (isPaused) Resume();
+  if (!addedGameCount) {
+    // A race left before its end counts as lost.
+    SessionInfo::AddGameCount();
+    SessionInfo::RemoveGameBalance();
+    addedGameCount = true;
+  }
+  if (menuRequested) return;
+  menuRequested = true;
+  engine::SceneManager::Get().LoadSceneAsync(menuSceneName);
+}
+
+void GameController::Pause() {
+  if (isPaused) return;
+  timescaleBeforePause = engine::Time::TimeScale();
+  engine::Time::SetTimeScale(0.0f);
+  isPaused = true;
+  EventExtensions::Fire(RacePausedEvent);
+  RunClock(false);
+  for (Car* car : CarList()) {
+    if (car) car->Stop();
+  }
+}
+
+void GameController::Resume() {
+  if (!isPaused) return;
+  engine::Time::SetTimeScale(timescaleBeforePause);
+  isPaused = false;
+  EventExtensions::Fire(RaceResumedEvent);
+  // The clock counts only the race itself.
+  if (raceStarted && !raceData->isFinished) RunClock(true);
+  for (Car* car : CarList()) {
+    if (car) car->Resume();
+  }
+}
+
+void GameController::EscapeButtonAction() {
+  if (ui) ui->EscapeAction();
+}

@@ -1,0 +1,106 @@
+#pragma once
+#include <vector>
+
+#include "core/escape_backable.h"
+#include "core/event_extensions.h"
+#include "data/race_types.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/ref.h"
+
+class Car;
+class CarDebug;
+class FollowCamera;
+class RaceData;
+class TrackController;
+class UIControl;
+
+// The controller of a track scene. It turns the race description into a running race: it sets
+// up the track, creates one car per racer and holds them, waits for the race loading screen,
+// runs the start countdown and releases the cars, places every racer by the rules of the race
+// type, writes the results into the race description, pauses and resumes, and returns to the
+// menu. It receives the back key during the race.
+class GameController : public engine::Behaviour, public IEscapeBackable {
+ public:
+  static engine::Ref<GameController> instance;
+
+  // Raised when the cars are released, by Pause, by Resume and by FinishRace.
+  static EventExtensions::EventDelegate RaceStartedEvent;
+  static EventExtensions::EventDelegate RacePausedEvent;
+  static EventExtensions::EventDelegate RaceResumedEvent;
+  static EventExtensions::EventDelegate RaceFinishedEvent;
+
+  static constexpr float startDelay = 4.8f;
+  static constexpr float finishDelay = 3.0f;
+  static constexpr int countdownSteps = 4;
+  static constexpr const char* menuSceneName = "Menu";
+
+  engine::Ref<UIControl> ui;
+  // Racers of the debug race.
+  int debugPlayerCount = 4;
+  // One car per racer, indexed by racer id (0 is the player). The scene may hold entries
+  // already; the others are created from the racers' car templates.
+  std::vector<engine::Ref<Car>> cars;
+  engine::Ref<CarDebug> carDebug;
+  engine::Ref<FollowCamera> cam;
+  engine::Ref<TrackController> track;
+  // The cars have been released.
+  bool raceStarted = false;
+  // Run the debug race even when the menu described a race.
+  bool forceDebugRace = false;
+  bool isPaused = false;
+
+  void OnCreate() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  // Puts a car back on the track: ahead of the nearest path point, or on the start grid when
+  // the track has too few points.
+  void ResetCar(int id);
+  // Notices of the race-type rules. Each is ignored outside its race type, for a racer who
+  // already has a result, and once the race is over.
+  void CarDestroyed(Car& car);
+  void RacerFinished(int racerID, float time);
+  void RacerEliminated(int racerID);
+  void CheckpointRaceFinished(int successfulCheckpoints);
+  // Pickups.
+  void RacerUsedSuperBonus(int racerID);
+  void RacerUsedGoldBonus(int racerID, int amount);
+  void RacerUsedExpBonus(int racerID, int amount);
+  // The end of the pre-race camera flight: race camera, HUD and buttons on.
+  void PreRaceCinematicFinished();
+  // Pausing freezes game time, the race clock and the cars; both are idempotent.
+  void Pause();
+  void Resume();
+  // Ends the race if it is not over (the others get estimated results, a running player a
+  // cancelled one) and loads the menu.
+  void GoBackToMenu();
+  void EscapeButtonAction() override;
+
+  // The steps from the loading screen to the start, called by events and by name.
+  void LoadingFinished();
+  void LoaderHidden();
+  void TutorialHidden();
+  void StartRaceAfterDelay();
+  void StartRace();
+  // The race is over for the player; 3 s later the race is completed and the menu loads.
+  void FinishRace();
+  void ForceFinishRace();
+
+  RaceType GetRaceType() const { return raceType; }
+  std::vector<Car*> CarList() const;
+
+ private:
+  Car* CarAt(int id) const;
+  bool HasResult(int id) const;
+  bool AcceptsNotices() const;
+  void CreateCars();
+  void AllRacersFinished();
+  void RaceFinished();
+  bool IsWon() const;
+
+  RaceData* raceData = nullptr;
+  RaceType raceType = RaceType::Classic;
+  float timescaleBeforePause = 1.0f;
+  bool addedGameCount = false;
+  bool menuRequested = false;
+};

@@ -1,0 +1,145 @@
+#include "racing/vehicle/car.h"
+
+#include <algorithm>
+
+#include "core/script_extensions.h"
+#include "platform/base/log.h"
+#include "platform/math/vector_math.h"
+#include "platform/physics/rigidbody.h"
+#include "racing/vehicle/car_hooks.h"
+#include "racing/vehicle/drivetrain.h"
+#include "racing/vehicle/nitro.h"
+#include "racing/vehicle/wheels.h"
+
+namespace math = engine::math;
+
+void Car::Init(int racerId, bool player, const std::string& playerName) {
+  engine::GameObject& self = gameObject();
+  dt.Reset(self.GetComponent<Drivetrain>());
+  nitro.Reset(self.GetComponent<Nitro>());
+  wheels.Reset(self.GetComponent<Wheels>());
+  id = racerId;
+  isPlayer = player;
+  // Skid marks only under the player's car.
+  if (wheels) wheels->ToggleSkids(player);
+  self.SetName(engine::Str(player ? "CarPlayer" : "CarAI", racerId, " (", playerName, ")"));
+  hitPoints = maxHitPoints;
+  if (dt) {
+    dt->Init();
+    if (player) dt->ApplyPlayerMassHack();
+  }
+}
+
+void Car::LoadParams(const CarParams& p) {
+  maxHitPoints = std::max(p.hitPoints, 0);
+  hitPoints = std::clamp(p.currentHitPoints, 0, maxHitPoints);
+  if (CarHooks::setColor) CarHooks::setColor(*this, p.color);
+  if (dt) dt->LoadParams(p.dtParams);
+  if (nitro) nitro->LoadParams(p.nitroParams);
+}
+
+void Car::HitReceived(int damage, DamageSource source) {
+  if (hitPoints <= 0 || !canReceiveDamage || wrecked) return;
+  hasReceivedAnyDamage = true;
+  // Computer cars take wall and traffic damage only shortly after touching another car.
+  if (!isPlayer && source != DamageSource::Car && !aiDamageEnabled) return;
+  hitPoints -= damage;
+  if (hitPoints > 0) return;
+  hitPoints = 0;
+  if (CarHooks::carDestroyed) CarHooks::carDestroyed(*this);
+}
+
+void Car::EnableDamageForAI() {
+  if (isPlayer) return;
+  aiDamageEnabled = true;
+  ScriptExtensions::Reinvoke(this, &Car::DisableDamageForAI, 2.0f);
+}
+
+void Car::DisableDamageForAI() { aiDamageEnabled = false; }
+
+void Car::HealPoints(int points) {
+  if (wrecked) return;
+  hitPoints = std::min(maxHitPoints, hitPoints + points);
+}
+
+void Car::HealPerc(float fraction) {
+  if (wrecked) return;
+  hitPoints = std::min(maxHitPoints, hitPoints + static_cast<int>(static_cast<float>(maxHitPoints) * fraction));
+}
+
+void Car::Heal() {
+  if (wrecked) return;
+  hitPoints = maxHitPoints;
+}
+
+void Car::RefillNitro(int tanks) {
+  if (nitro) nitro->RefillTanks(tanks);
+}
+
+void Car::TogglePlayerControlled(bool shouldBePlayer) {
+  if (shouldBePlayer == isPlayer) return;
+  if (dt) dt->TogglePlayer(shouldBePlayer);
+  isPlayer = shouldBePlayer;
+}
+
+void Car::TogglePlayerControlled() { TogglePlayerControlled(!isPlayer); }
+
+void Car::ToggleInput(bool enable) {
+  if (dt) dt->ToggleController(enable);
+}
+
+void Car::ToggleForceStop(bool enable) {
+  if (dt) dt->forcedStop = enable;
+}
+
+void Car::Reset(engine::GameObject& point, bool withSpeed, bool keepSpeed) {
+  if (dt) dt->Reset(point, withSpeed, keepSpeed);
+}
+
+void Car::ResetMe() {
+  if (CarHooks::resetCar) CarHooks::resetCar(id);
+}
+
+void Car::Stop() {
+  engine::Rigidbody* body = gameObject().GetComponent<engine::Rigidbody>();
+  if (body) {
+    savedVelocity = body->Velocity();
+    body->SetKinematic(true);
+  }
+  if (dt) dt->SetEnabled(false);
+}
+
+void Car::Resume() {
+  engine::Rigidbody* body = gameObject().GetComponent<engine::Rigidbody>();
+  if (body) {
+    body->SetKinematic(false);
+    body->SetVelocity(savedVelocity);
+  }
+  // A wreck coasts on under gravity but never drives again.
+  if (dt && !wrecked) dt->SetEnabled(true);
+}
+
+void Car::Explode() {
+  if (wrecked) return;
+  wrecked = true;
+  if (dt) dt->SetEnabled(false);
+  engine::Rigidbody* body = gameObject().GetComponent<engine::Rigidbody>();
+  if (!body) return;
+  body->AddExplosionForce(3.0f, transform().Position(), 0.0f, 2.0f, engine::ForceMode::VelocityChange);
+  body->SetUseGravity(true);
+}
+
+void Car::WallHit(float angle, float speed) {
+  if (std::abs(angle) <= 3.0f || !CarHooks::shakeForTarget) return;
+  CarHooks::shakeForTarget(id, math::Clamp(angle, 5.0f, 10.0f) / 10.0f * math::Clamp(speed, 5.0f, 20.0f) / 20.0f);
+}
+
+void Car::CarLanded(float timeAirborne) {
+  if (CarHooks::shakeForTarget) CarHooks::shakeForTarget(id, math::Clamp(timeAirborne, 0.1f, 2.0f) * 0.5f);
+}
+
+void Car::CollidedWithSomething(float magnitude) {
+  if (CarHooks::shakeForTarget) CarHooks::shakeForTarget(id, math::Clamp(magnitude, 0.0f, 30.0f));
+}
+
+std::string Car::GetDebugString() const { return engine::Str(hitPoints, "/", maxHitPoints); }

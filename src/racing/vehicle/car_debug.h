@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/scene/behaviour.h"
+#include "platform/scene/ref.h"
+
+class Car;
+class CarController;
+class Drivetrain;
+class Nitro;
+class Sensors;
+class Wheels;
+
+// Aims the race camera, the minimap camera and the HUD at a car when the race starts.
+class CarDebug : public engine::Behaviour {
+ public:
+  engine::Ref<Drivetrain> dt;
+  engine::Ref<Nitro> nitro;
+  engine::Ref<Sensors> sensors;
+  engine::Ref<Wheels> wheels;
+  engine::Ref<Car> car;
+  engine::Ref<CarController> controller;
+  std::vector<engine::Ref<Car>> cars;
+  int currentCarIndex = 0;
+  std::vector<std::string> trigCntCar;
+
+  void Init();
+  // Selects the car at `currentCarIndex`; the argument is not used.
+  void SetFor(int index);
+};

@@ -1,0 +1,62 @@
+#include "racing/vehicle/wheel.h"
+
+#include "platform/scene/world.h"
+#include "racing/vehicle/car_hooks.h"
+
+using engine::Vector3;
+namespace math = engine::math;
+
+void Wheel::Init() {
+  tf.Reset(&gameObject());
+  if (!col) col.Reset(gameObject().GetComponent<engine::WheelCollider>());
+  if (!model) return;
+  initialPosition = model->transform().LocalPosition();
+  if (col) initialPosition.y -= 0.5f * col->SuspensionDistance();
+  initialModelRotation = model->transform().LocalRotation();
+}
+
+void Wheel::UpdateRotations(float lateralAngle, float forwardAngle) {
+  forwardRotAngle = math::Repeat(forwardRotAngle + forwardAngle, 360.0f);
+  if (!model) return;
+  engine::Transform& m = model->transform();
+  if (!canSteer) {
+    m.Rotate(Vector3(forwardAngle, 0, 0), engine::Space::Self);
+    return;
+  }
+  m.SetLocalRotation(math::Euler(forwardRotAngle, lateralAngle, 0) * initialModelRotation);
+}
+
+void Wheel::SetSkid(engine::Behaviour* strip) {
+  skids.Reset(strip);
+  skidEnabled = true;
+}
+
+void Wheel::RemoveSkid() {
+  if (skids) engine::Destroy(&skids->gameObject());
+  skids.Reset();
+  skidEnabled = false;
+}
+
+bool Wheel::OnGround() const { return col && col->IsGrounded(); }
+
+void Wheel::Update() {
+  if (!col || !model) return;
+  engine::Transform& m = model->transform();
+  engine::WheelHit hit;
+  if (!col->GetGroundHit(hit)) {
+    // Drops back to its rest height.
+    m.SetLocalPosition(math::Lerp(m.LocalPosition(), initialPosition, 0.2f));
+    return;
+  }
+  const engine::Transform& wheelNode = transform();
+  const float radius = col->Radius();
+  if (skidEnabled && skids && CarHooks::addSkidMark) {
+    lastSkid = CarHooks::addSkidMark(*skids, wheelNode.Position() - wheelNode.Up() * radius * scaleFactor, hit.normal,
+                                     skidIntensity, lastSkid);
+  }
+  const engine::Transform* frame = m.Parent() ? m.Parent() : &wheelNode;
+  const float localY = frame->InverseTransformPoint(hit.point).y;
+  m.SetLocalPosition(
+      Vector3(initialPosition.x, math::Clamp(localY + radius, -col->SuspensionDistance(), 0.035f), initialPosition.z));
+  groundNormal = hit.normal;
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <array>
+
+#include "platform/math/vector_math.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/ref.h"
+#include "racing/vehicle/wheel.h"
+
+// The car's four wheels. The rear ones are the power wheels: the car drives only while one of
+// them touches the ground.
+class Wheels : public engine::Behaviour {
+ public:
+  engine::Ref<Wheel> wheelFL;
+  engine::Ref<Wheel> wheelFR;
+  engine::Ref<Wheel> wheelRL;
+  engine::Ref<Wheel> wheelRR;
+  // Front left, front right, rear left, rear right.
+  std::array<engine::Ref<Wheel>, 4> allWheels;
+  float avgRadius = 0.5f;
+  bool skidsEnabled = false;
+
+  void Init();
+  Wheel* operator[](int index) const { return allWheels[static_cast<size_t>(index)].Get(); }
+  void ToggleSkids(bool enable);
+  void AddSkidmarks();
+  void RemoveSkidmarks();
+  void SetSkidIntensity(float intensity);
+  // `distance` moved along the heading, turned into degrees of roll.
+  void UpdateRotations(float lateralAngle, float distance);
+  bool AllOnGround() const;
+  bool AnyOnGround() const;
+  bool AllPowerWheelsOnGround() const;
+  bool AnyPowerWheelOnGround() const;
+  engine::Vector3 GetWheelHitNormal() const;
+};
