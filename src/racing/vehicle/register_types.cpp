@@ -4,12 +4,19 @@
 #include "platform/reflect/type_registry.h"
 #include "platform/render/register_types.h"
 #include "platform/scene/register_types.h"
+#include "racing/hud/bool_button.h"
+#include "racing/hud/control_buttons.h"
 #include "racing/vehicle/car.h"
 #include "racing/vehicle/car_collider.h"
 #include "racing/vehicle/car_controller.h"
 #include "racing/vehicle/car_debug.h"
+#include "racing/vehicle/car_hooks.h"
 #include "racing/vehicle/drivetrain.h"
+#include "racing/vehicle/editor_car_controller.h"
+#include "racing/vehicle/gyro_control.h"
+#include "racing/vehicle/mobile_car_controller.h"
 #include "racing/vehicle/nitro.h"
+#include "racing/vehicle/player_car_reset_watcher.h"
 #include "racing/vehicle/sensors.h"
 #include "racing/vehicle/wheels.h"
 
@@ -29,6 +36,43 @@ void RegisterRacingVehicleTypes() {
       .Field("nitro", &CarController::nitro)
       .Method("ResetNitro", &CarController::ResetNitro)
       .Method("Remove", &CarController::Remove);
+  Reflect<MobileCarController>("MobileCarController")
+      .Base<CarController>()
+      .Field("gyro", &MobileCarController::gyro)
+      .Field("buttons", &MobileCarController::buttons)
+      .Field("quadThreshold", &MobileCarController::quadThreshold)
+      .Field("deadzone", &MobileCarController::deadzone)
+      .Method("GetSteerFromGyro", &MobileCarController::GetSteerFromGyro);
+  Reflect<EditorCarController>("EditorCarController").Base<CarController>();
+  Reflect<GyroControl>("GyroControl")
+      .Base<Behaviour>()
+      .Field("lowPassKernelWidthInSeconds", &GyroControl::lowPassKernelWidthInSeconds)
+      .Field("logState", &GyroControl::logState)
+      .Method("SensitivityChanged", &GyroControl::SensitivityChanged)
+      .Method("StopGyro", &GyroControl::StopGyro)
+      .Routine("GetGyroState", &GyroControl::GetGyroState)
+      .Routine("GetAccelState", &GyroControl::GetAccelState);
+  Reflect<PlayerCarResetWatcher>("PlayerCarResetWatcher")
+      .Base<Behaviour>()
+      .Method("RaceStarted", &PlayerCarResetWatcher::RaceStarted)
+      .Method("Enable", &PlayerCarResetWatcher::Enable)
+      .Method("Reset", &PlayerCarResetWatcher::Reset);
+  // The race's touch controls the player's driver reads.
+  Reflect<BoolButton>("BoolButton")
+      .Base<MultiTouchable>()
+      .Field("isPressed", &BoolButton::isPressed)
+      .Field("keepPressed", &BoolButton::keepPressed);
+  Reflect<ControlButtons>("ControlButtons")
+      .Base<Behaviour>()
+      .Field("brakeButton", &ControlButtons::brakeButton)
+      .Field("driftButton", &ControlButtons::driftButton)
+      .Field("nitro", &ControlButtons::nitro)
+      .Method("ToggleNitroAction", &ControlButtons::ToggleNitroAction)
+      .Method("Reset", &ControlButtons::Reset);
+  // The player's car is driven by tilt and the race's touch buttons.
+  CarHooks::addPlayerController = [](engine::GameObject& car) -> CarController* {
+    return car.AddComponent<MobileCarController>();
+  };
 
   Reflect<Drivetrain>("Drivetrain")
       .Base<Behaviour>()
