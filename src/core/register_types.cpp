@@ -1,7 +1,10 @@
 #include "core/register_types.h"
 
 #include "core/app_state_event_dispatcher.h"
+#include "core/audio_test.h"
 #include "core/button.h"
+#include "core/debug_raycaster.h"
+#include "core/delegate_test.h"
 #include "core/escape_button_listener.h"
 #include "core/event_mask_disabler.h"
 #include "core/framerate_setter.h"
@@ -9,12 +12,18 @@
 #include "core/material_adjuster.h"
 #include "core/mtouch_scam_controller.h"
 #include "core/multi_touch_button.h"
+#include "core/points_gizmos.h"
 #include "core/scene_view_camera_follower.h"
 #include "core/sfx_manager.h"
 #include "core/stouch_scam_controller.h"
+#include "core/test1.h"
+#include "core/test2.h"
 #include "core/text_mesh_fps.h"
 #include "core/timer.h"
+#include "core/timescale_test.h"
+#include "core/transform_test.h"
 #include "platform/audio/audio_source.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/render/camera.h"
 #include "platform/render/text_mesh.h"
@@ -75,4 +84,27 @@ void RegisterCoreTypes() {
       .Field("display", &TextMeshFPS::display)
       .Routine("FPS", &TextMeshFPS::FPS);
   Reflect<SceneViewCameraFollower>("SceneViewCameraFollower").Base<Behaviour>();
+  Reflect<DebugRaycaster>("DebugRaycaster")
+      .Base<Behaviour>()
+      .Field("tf", &DebugRaycaster::tf)
+      .Field("distance", &DebugRaycaster::distance)
+      .Field("factor", &DebugRaycaster::factor);
+  Reflect<PointsGizmos>("PointsGizmos").Base<Behaviour>().Field("color", &PointsGizmos::color);
+  Reflect<TimescaleTest>("TimescaleTest").Base<Behaviour>();
+  Reflect<AudioTest>("AudioTest").Base<Behaviour>().Field("source", &AudioTest::source);
+  Reflect<TransformTest>("TransformTest")
+      .Base<Behaviour>()
+      .Field("tf", &TransformTest::tf)
+      .Field("rb", &TransformTest::rb)
+      .Field("iterations", &TransformTest::iterations);
+  Reflect<DelegateTest>("DelegateTest")
+      .Base<Behaviour>()
+      .Field("tries", &DelegateTest::tries)
+      .Field("plus", &DelegateTest::plus);
+  Reflect<Test1>("Test1")
+      .Base<Behaviour>()
+      .Field("test2", &Test1::test2)
+      .Field("iterations", &Test1::iterations)
+      .Field("testItemCount", &Test1::testItemCount);
+  Reflect<Test2>("Test2").Base<Behaviour>().Field("someFloat", &Test2::someFloat);
 }

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/app/app_lifecycle.h"
 #include "platform/adsdk/ad_sdk.h"
 #include "platform/animation/tween_system.h"
@@ -11,6 +15,8 @@
 #include "platform/net/web_requests.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/debug_gui.h"
+#include "platform/render/debug_overlay.h"
 #include "platform/render/render_system.h"
 #include "platform/render/window.h"
 #include "platform/scene/world.h"
@@ -57,6 +63,47 @@ WebRequestPump& Pump() {
   return pump;
 }
 
+// The debug GUI sits below input: it gets the primary pointer (finger 0, which the mouse is)
+// and the typed letters, digits, spaces and backspaces from here, once input is taken in.
+class DebugGuiFeed : public EngineSystem {
+ public:
+  void BeginFrame() override {
+    const std::vector<Touch>& touches = Input::Touches();
+    const auto first =
+        std::find_if(touches.begin(), touches.end(), [](const Touch& t) { return t.fingerId == 0; });
+    if (first == touches.end()) {
+      DebugGui::SetPointer(Input::PointerPosition(), false);
+    } else {
+      if (first->phase == TouchPhase::Canceled) DebugGui::CancelPress();
+      const bool down = first->phase != TouchPhase::Ended && first->phase != TouchPhase::Canceled;
+      DebugGui::SetPointer(first->position, down);
+    }
+    DebugGui::Type(TypedText());
+  }
+
+ private:
+  static std::string TypedText() {
+    const bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
+    // Keys of one frame come in no order: a deletion goes first, as it mostly comes alone.
+    std::string typed = Input::GetKeyDown(KeyCode::Backspace) ? "\b" : "";
+    for (int i = 0; i < 26; ++i) {
+      if (Input::GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::A) + i)))
+        typed += static_cast<char>((shift ? 'A' : 'a') + i);
+    }
+    for (int i = 0; i < 10; ++i) {
+      if (Input::GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + i)))
+        typed += static_cast<char>('0' + i);
+    }
+    if (Input::GetKeyDown(KeyCode::Space)) typed += ' ';
+    return typed;
+  }
+};
+
+DebugGuiFeed& GuiFeed() {
+  static DebugGuiFeed feed;
+  return feed;
+}
+
 }  // namespace
 
 void StartPlatformSystems(bool headless, bool needPictures) {
@@ -71,10 +118,12 @@ void StartPlatformSystems(bool headless, bool needPictures) {
   AudioSystem::Get().Start(headless);
   World& world = World::Get();
   world.AddSystem(&InputSystem::Get());
+  world.AddSystem(&GuiFeed());
   world.AddSystem(&Pump());
   world.AddSystem(&PhysicsWorld::Get());
   world.AddSystem(&TweenSystem::Get());
   world.AddSystem(&RenderSystem::Get());
+  world.AddSystem(&DebugOverlay::Get());
   world.AddSystem(&AudioSystem::Get());
 }
 
@@ -82,10 +131,12 @@ bool SaveScreenshot(const std::string& path) { return RenderSystem::Get().SaveSc
 
 void StopPlatformSystems() {
   World::Get().RemoveSystem(&AudioSystem::Get());
+  World::Get().RemoveSystem(&DebugOverlay::Get());
   World::Get().RemoveSystem(&RenderSystem::Get());
   World::Get().RemoveSystem(&TweenSystem::Get());
   World::Get().RemoveSystem(&PhysicsWorld::Get());
   World::Get().RemoveSystem(&Pump());
+  World::Get().RemoveSystem(&GuiFeed());
   World::Get().RemoveSystem(&InputSystem::Get());
   WebRequests::Shutdown();
   AdSdk::ResetShared();

@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/scene/behaviour.h"
+
+// A development button, "Slow", that stops game time (scale 0).
+class TimescaleTest : public engine::Behaviour {
+ public:
+  void Update() override;
+};
