@@ -20,6 +20,7 @@
 #include "racing/vehicle/car.h"
 #include "racing/vehicle/car_debug.h"
 #include "racing/vehicle/car_hooks.h"
+#include "racing/vehicle/player_car_reset_watcher.h"
 
 engine::Ref<GameController> GameController::instance;
 EventExtensions::EventDelegate GameController::RaceStartedEvent;
@@ -90,6 +91,8 @@ void GameController::CreateCars() {
     car->ToggleForceStop(true);
     cars[static_cast<size_t>(id)].Reset(car);
   }
+  auto* watcher = gameObject().GetComponentInChildren<PlayerCarResetWatcher>(true);
+  if (watcher && !cars.empty() && cars[0]) watcher->Init(cars[0].Get());
 }
 
 void GameController::Start() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "racing/vehicle/player_car_reset_watcher.h"
+
 #include <set>
 
 #include "core/persistent_anchor.h"
@@ -61,6 +63,13 @@ TEST_F(TrackTestSceneTest, StartedOnItsOwnItRunsTheDebugRace) {
   EXPECT_EQ(CarOf(0).gameObject().Name(), "CarPlayer0 (Player)");
   EXPECT_TRUE(CarOf(0).isPlayer);
   EXPECT_EQ(CarOf(3).gameObject().Name(), "CarAI3 (AI3)");
+}
+
+TEST_F(TrackTestSceneTest, TheResetWatcherUnderTheControllerWatchesThePlayersCar) {
+  LoadTrack();
+  auto* watcher = Game().gameObject().GetComponentInChildren<PlayerCarResetWatcher>(true);
+  ASSERT_NE(watcher, nullptr);
+  EXPECT_EQ(watcher->playerCar.Get(), &CarOf(0));
 }
 
 TEST_F(TrackTestSceneTest, TheCarsStandOnTheGridOnTheRoad) {
