@@ -1,0 +1,4 @@
+#pragma once
+
+// Declares the track types of the race to the reflection registry.
+void RegisterRacingTrackTypes();
