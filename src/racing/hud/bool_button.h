@@ -9,9 +9,9 @@ class BoolButton : public MultiTouchable {
   bool keepPressed = false;
 
   void OnCreate() override { Init(); }
-  virtual void Init();
   void OnTouchDown(const engine::Vector2& position) override;
   void OnTouchUp() override;
+  virtual void Init();
   // Switching a held button off releases it.
   void Toggle(bool enable);
 };

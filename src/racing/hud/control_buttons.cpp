@@ -1,9 +1,29 @@
 #include "racing/hud/control_buttons.h"
 
+#include "platform/scene/game_object.h"
 #include "racing/hud/bool_button.h"
 
 engine::Ref<ControlButtons> ControlButtons::instance;
 
-bool ControlButtons::Brake() const { return brakeButton && brakeButton->isPressed; }
+namespace {
+bool Pressed(const engine::Ref<BoolButton>& button) { return button && button->isPressed; }
 
-bool ControlButtons::Drift() const { return driftButton && driftButton->isPressed; }
+void Release(const engine::Ref<BoolButton>& button) {
+  if (Pressed(button)) button->OnTouchUp();
+}
+}  // namespace
+
+bool ControlButtons::Throttle() const { return Pressed(throttleButton); }
+
+bool ControlButtons::Brake() const { return Pressed(brakeButton); }
+
+bool ControlButtons::Drift() const { return Pressed(driftButton); }
+
+void ControlButtons::Toggle(bool enabled) {
+  if (!enabled) {
+    Release(throttleButton);
+    Release(brakeButton);
+    Release(driftButton);
+  }
+  gameObject().SetActive(enabled);
+}

@@ -4,23 +4,34 @@
 
 class BoolButton;
 
-// The race's touch controls as the player's driver reads them every frame: brake and drift are
-// held, nitro is a switch that each tap of a nitro button flips.
+// The race's touch controls as the player's driver reads them every frame: throttle, brake and
+// drift are held, nitro is a switch that each tap of a nitro button flips.
 class ControlButtons : public engine::Behaviour {
  public:
   static engine::Ref<ControlButtons> instance;
 
+  engine::Ref<BoolButton> throttleButton;
   engine::Ref<BoolButton> brakeButton;
   engine::Ref<BoolButton> driftButton;
+  // Scene wiring only; the switch below is what counts.
+  engine::Ref<BoolButton> nitroButton1;
+  engine::Ref<BoolButton> nitroButton2;
   bool nitro = false;
 
   void OnCreate() override { instance.Reset(this); }
 
+  bool Throttle() const;
   bool Brake() const;
   bool Drift() const;
   bool Nitro() const { return nitro; }
+  // No steering buttons: the car steers by tilt.
+  bool Left() const { return false; }
+  bool Right() const { return false; }
   // The nitro buttons call this by name on every touch-down.
   void ToggleNitroAction() { nitro = !nitro; }
   // The car's nitro went out: the next tap lights it again.
   void Reset() { nitro = false; }
+  // The set on or off. Hidden buttons let go first, so a finger held through a pause or the
+  // finish does not keep the car braking.
+  void Toggle(bool enabled);
 };

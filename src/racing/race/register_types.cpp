@@ -2,6 +2,7 @@
 
 #include "platform/reflect/type_registry.h"
 #include "racing/cameras/register_types.h"
+#include "racing/hud/register_controls.h"
 #include "racing/hud/register_types.h"
 #include "racing/race/elimination_control.h"
 #include "racing/race/game_controller.h"
@@ -22,6 +23,7 @@ void RegisterRacingRaceTypes() {
   RegisterRacingTrackTypes();
   RegisterRacingCameraTypes();
   RegisterRacingHudTypes();
+  RegisterRacingControlTypes();
 
   Reflect<GameController>("GameController")
       .Base<Behaviour>()

@@ -4,12 +4,11 @@
 #include "platform/reflect/type_registry.h"
 #include "platform/render/register_types.h"
 #include "platform/scene/register_types.h"
-#include "racing/hud/bool_button.h"
-#include "racing/hud/control_buttons.h"
 #include "racing/vehicle/car.h"
 #include "racing/vehicle/car_collider.h"
 #include "racing/vehicle/car_controller.h"
 #include "racing/vehicle/car_debug.h"
+#include "racing/hud/control_buttons.h"
 #include "racing/vehicle/car_hooks.h"
 #include "racing/vehicle/drivetrain.h"
 #include "racing/vehicle/editor_car_controller.h"
@@ -57,18 +56,6 @@ void RegisterRacingVehicleTypes() {
       .Method("RaceStarted", &PlayerCarResetWatcher::RaceStarted)
       .Method("Enable", &PlayerCarResetWatcher::Enable)
       .Method("Reset", &PlayerCarResetWatcher::Reset);
-  // The race's touch controls the player's driver reads.
-  Reflect<BoolButton>("BoolButton")
-      .Base<MultiTouchable>()
-      .Field("isPressed", &BoolButton::isPressed)
-      .Field("keepPressed", &BoolButton::keepPressed);
-  Reflect<ControlButtons>("ControlButtons")
-      .Base<Behaviour>()
-      .Field("brakeButton", &ControlButtons::brakeButton)
-      .Field("driftButton", &ControlButtons::driftButton)
-      .Field("nitro", &ControlButtons::nitro)
-      .Method("ToggleNitroAction", &ControlButtons::ToggleNitroAction)
-      .Method("Reset", &ControlButtons::Reset);
   // The player's car is driven by tilt and the race's touch buttons.
   CarHooks::addPlayerController = [](engine::GameObject& car) -> CarController* {
     return car.AddComponent<MobileCarController>();

@@ -1,0 +1,28 @@
+#include "racing/hud/nitro_button.h"
+
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/game_object.h"
+
+namespace {
+constexpr float kIdleGlow = 1.0f;
+constexpr float kPressedGlow = 1.3f;
+}  // namespace
+
+void NitroButton::OnCreate() {
+  if (!mat) {
+    if (auto* renderer = gameObject().GetComponent<engine::Renderer>()) mat = renderer->Material();
+  }
+  SetGlow(kIdleGlow);
+}
+
+void NitroButton::OnTouchDown(const engine::Vector2& position) {
+  MultiTouchButton::OnTouchDown(position);
+  SetGlow(kPressedGlow);
+}
+
+void NitroButton::OnTouchUp() { SetGlow(kIdleGlow); }
+
+void NitroButton::SetGlow(float amplification) {
+  if (mat) mat->SetFloat("_ColorAmp", amplification);
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <memory>
+
+#include "core/multi_touch_button.h"
+
+namespace engine {
+class Material;
+}
+
+// A nitro button: flips the nitro switch on touch-down and glows while a finger is on it.
+class NitroButton : public MultiTouchButton {
+ public:
+  // Taken from the button's own renderer when the scene does not set it.
+  std::shared_ptr<engine::Material> mat;
+
+  void OnCreate() override;
+  void OnTouchDown(const engine::Vector2& position) override;
+  void OnTouchUp() override;
+
+ private:
+  void SetGlow(float amplification);
+};
