@@ -1,0 +1,13 @@
+#pragma once
+#include <memory>
+
+#include "platform/render/material.h"
+#include "platform/scene/behaviour.h"
+
+// Gives the scene its sky when it starts.
+class SkyboxSetter : public engine::Behaviour {
+ public:
+  std::shared_ptr<engine::Material> skybox;
+
+  void Start() override;
+};
