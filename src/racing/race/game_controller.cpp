@@ -11,6 +11,7 @@
 #include "platform/scenes/scene_manager.h"
 #include "platform/time/game_time.h"
 #include "racing/cameras/follow_camera.h"
+#include "racing/cameras/minimap_cam.h"
 #include "racing/hud/player_hud.h"
 #include "racing/hud/race_loader.h"
 #include "racing/hud/ui_control.h"
@@ -64,6 +65,7 @@ void GameController::OnCreate() {
   CarHooks::followCar = [](Car& car) {
     if (FollowCamera::instance) FollowCamera::instance->SetTarget(car);
     if (PlayerHUD::instance) PlayerHUD::instance->SetTarget(car);
+    if (MinimapCam::instance) MinimapCam::instance->SetTarget(car.gameObject());
   };
 
   if (track) track->Init();
