@@ -2,6 +2,8 @@
 
 #include "platform/reflect/type_registry.h"
 #include "racing/track/track_controller.h"
+#include "racing/track/track_path.h"
+#include "racing/track/track_paths.h"
 #include "racing/track/track_starting_locations.h"
 
 void RegisterRacingTrackTypes() {
@@ -11,7 +13,19 @@ void RegisterRacingTrackTypes() {
   Reflect<TrackController>("TrackController")
       .Base<Behaviour>()
       .Field("startLocations", &TrackController::startLocations)
-      .Field("points", &TrackController::points);
+      .Field("useDebugPoints", &TrackController::useDebugPoints)
+      .Field("points", &TrackController::points)
+      .Field("paths", &TrackController::paths);
+  Reflect<TrackPaths>("TrackPaths")
+      .Base<Behaviour>()
+      .Field("paths", &TrackPaths::paths)
+      .Field("pathVariants", &TrackPaths::pathVariants)
+      .Field("extraColliders", &TrackPaths::extraColliders)
+      .Field("currentVariant", &TrackPaths::currentVariant);
+  Reflect<TrackPath>("TrackPath")
+      .Base<Behaviour>()
+      .Field("path", &TrackPath::path)
+      .Field("points", &TrackPath::points);
   Reflect<TrackStartingLocations>("TrackStartingLocations")
       .Base<Behaviour>()
       .Field("points", &TrackStartingLocations::points)

@@ -12,7 +12,9 @@
 #include "platform/base/random.h"
 #include "platform/physics/physics.h"
 #include "racing/race/elimination_control.h"
+#include "racing/hud/player_hud.h"
 #include "racing/race/game_controller.h"
+#include "racing/track/track_paths.h"
 #include "racing/track/track_starting_locations.h"
 #include "racing/vehicle/car.h"
 
@@ -49,7 +51,8 @@ void TrackController::RacerData::SetTotalTime(float time) {
 
 bool TrackController::PositionResolverData::operator<(const PositionResolverData& other) const {
   if (point != other.point) return point > other.point;
-  return distance < other.distance;
+  if (distance != other.distance) return distance < other.distance;
+  return position < other.position;
 }
 
 void TrackController::OnDestroy() {
@@ -69,6 +72,7 @@ void TrackController::Init() {
 
   if (startLocations) startLocations->Init(racerCount);
   SetupPoints();
+  if (raceType == RaceType::Checkpoints) pointsWrongForReset = 1;
 
   positionsCountUpwards = !race || race->ArePositionsCountedUpwards();
   isElimination = raceType == RaceType::Elimination;
@@ -87,23 +91,56 @@ void TrackController::Init() {
 }
 
 void TrackController::SetupPoints() {
+  if (useDebugPoints) {
+    if (paths) paths->Disable();
+  } else if (paths) {
+    points = paths->Setup(RaceData::current && RaceData::current->map ? RaceData::current->map->pathVariant : 0);
+  }
   std::erase_if(points, [](const engine::Ref<engine::GameObject>& point) { return !point; });
+  DropRepeatedPoints();
   const int n = static_cast<int>(points.size());
   positionUpdateEnabled = n > 3;
   pointCount = n;
   if (!positionUpdateEnabled) return;
-  // The chain starts at the start point and runs in the driving direction.
-  if (reverse) {
-    std::vector<engine::Ref<engine::GameObject>> reordered;
-    reordered.reserve(points.size());
-    reordered.push_back(points[0]);
-    for (int i = n - 1; i > 0; --i) reordered.push_back(points[static_cast<size_t>(i)]);
-    points = std::move(reordered);
-  }
+  // Without a start set the authored first point is the start.
+  points = ReorderChain(points, 0, reverse);
   for (int i = 0; i < n; ++i) {
     points[static_cast<size_t>(i)]->transform().LookAt(PointPosition((i + 1) % n));
   }
   PlaceGridOnGround();
+}
+
+void TrackController::DropRepeatedPoints() {
+  // A point on top of its predecessor could never be stepped past: progress would stall there.
+  std::vector<engine::Ref<engine::GameObject>> kept;
+  for (const engine::Ref<engine::GameObject>& point : points) {
+    const engine::Vector3 position = point->transform().Position();
+    if (!kept.empty() && engine::math::SqrMagnitude(position - kept.back()->transform().Position()) <= 0.0f) {
+      engine::Log::Warning("[Track] Path point " + point->Name() + " repeats the one before it; dropped");
+      continue;
+    }
+    kept.push_back(point);
+  }
+  while (kept.size() > 1 &&
+         engine::math::SqrMagnitude(kept.back()->transform().Position() - kept.front()->transform().Position()) <= 0.0f) {
+    engine::Log::Warning("[Track] Path point " + kept.back()->Name() + " repeats the first one; dropped");
+    kept.pop_back();
+  }
+  points = std::move(kept);
+}
+
+std::vector<engine::Ref<engine::GameObject>> TrackController::ReorderChain(
+    const std::vector<engine::Ref<engine::GameObject>>& chain, int start, bool backwards) {
+  const int n = static_cast<int>(chain.size());
+  std::vector<engine::Ref<engine::GameObject>> ordered;
+  if (n == 0) return ordered;
+  const int s = std::clamp(start, 0, n - 1);
+  ordered.reserve(chain.size());
+  for (int k = 0; k < n; ++k) {
+    const int index = backwards ? (s - k + n) % n : (s + k) % n;
+    ordered.push_back(chain[static_cast<size_t>(index)]);
+  }
+  return ordered;
 }
 
 void TrackController::PlaceGridOnGround() {
@@ -179,7 +216,12 @@ void TrackController::StepRacer(RacerData& racer, bool rankingFrame) {
   const float dCur = engine::math::SqrMagnitude(x - PointPosition(p));
   const float dPrev = engine::math::SqrMagnitude(x - PointPosition(prev));
   const float dNext = engine::math::SqrMagnitude(x - PointPosition(next));
+  const bool player = racer.id == 0;
   if (dCur > dNext && dPrev > dNext) {
+    if (player) {
+      wrongWayPointNum = 0;
+      HideWrongWay();
+    }
     if (p == pointCount - 1) {
       LapFinished(racer.id);
       p = 0;
@@ -187,6 +229,7 @@ void TrackController::StepRacer(RacerData& racer, bool rankingFrame) {
       p += 1;
     }
   } else if (dPrev < dCur) {
+    if (player) PlayerSteppedBack();
     if (p == 0) {
       // Back over the line.
       p = pointCount;
@@ -203,6 +246,27 @@ void TrackController::StepRacer(RacerData& racer, bool rankingFrame) {
     record.point = racer.totalPointIndex;
     record.distance = engine::math::SqrMagnitude(x - PointPosition((p + 1) % pointCount));
   }
+}
+
+void TrackController::PlayerSteppedBack() {
+  wrongWayPointNum += 1;
+  if (wrongWayPointNum > pointsWrongForReset) {
+    wrongWayPointNum = 0;
+  } else if (wrongWayPointNum > pointsWrongForDisplay) {
+    ShowWrongWay();
+  }
+}
+
+void TrackController::ShowWrongWay() {
+  engine::Log::Info("Wrong way!");
+  wrongWayShown = true;
+  if (PlayerHUD::instance) PlayerHUD::instance->ToggleResetButton(true, ResetSourceID::Track);
+}
+
+void TrackController::HideWrongWay() {
+  if (!wrongWayShown) return;
+  wrongWayShown = false;
+  if (PlayerHUD::instance) PlayerHUD::instance->ToggleResetButton(false, ResetSourceID::Track);
 }
 
 void TrackController::Rank() {
@@ -394,3 +458,17 @@ float TrackController::GetWorstRacerTime() const {
   }
   return worst;
 }
+
+float TrackController::GetBestLapTimeForRacer(int id) const {
+  return ValidRacer(id) ? racerDatas[static_cast<size_t>(id)].bestLapTime : -1;
+}
+
+std::string TrackController::GetBestLapTimeStringForRacer(int id) const {
+  return Timer::FormatTime(GetBestLapTimeForRacer(id));
+}
+
+std::string TrackController::GetTotalTimeStringForRacer(int id) const {
+  return Timer::FormatTime(GetTotalTimeForRacer(id));
+}
+
+int TrackController::GetCurrentPathVariant() const { return paths ? paths->currentVariant : 0; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "data/race_types.h"
@@ -8,6 +9,7 @@
 
 class Car;
 class EliminationControl;
+class TrackPaths;
 class TrackStartingLocations;
 
 // Knows the track: the closed chain of path points along the racing line. Every frame it
@@ -61,14 +63,18 @@ class TrackController : public engine::Behaviour {
     int position = 0;
     int point = 0;
     float distance = 0;
-    // Further along first; equal progress: nearer to the next point first.
+    // Further along first; equal progress: nearer to the next point first; exact ties by racer
+    // id, so the same race always ranks the same way.
     bool operator<(const PositionResolverData& other) const;
   };
 
   engine::Ref<TrackStartingLocations> startLocations;
   std::vector<RacerData> racerDatas;
+  // Use the scene's own points instead of the path pieces.
+  bool useDebugPoints = false;
   // The path points in driving order once set up.
   std::vector<engine::Ref<engine::GameObject>> points;
+  engine::Ref<TrackPaths> paths;
   int racerCount = 0;
   int lapCount = 1;
   // The chain is driven backwards.
@@ -83,6 +89,15 @@ class TrackController : public engine::Behaviour {
   virtual void Init();
   // Grid slots and car set-ups; the player never starts in the first two of three or more.
   virtual void SetupCars(const std::vector<Car*>& cars);
+  // The player has driven the wrong way for a while.
+  virtual void ShowWrongWay();
+  void HideWrongWay();
+  bool IsWrongWayShown() const { return wrongWayShown; }
+
+  // The chain in driving order from `start`: forwards s, s+1, ..., n-1, 0, ..., s-1, or
+  // backwards s, s-1, ..., 0, n-1, ..., s+1.
+  static std::vector<engine::Ref<engine::GameObject>> ReorderChain(
+      const std::vector<engine::Ref<engine::GameObject>>& chain, int start, bool backwards);
 
   int FinishedRacerCount() const;
   // Upward race types fill places from first to last, the others from last to first.
@@ -109,6 +124,10 @@ class TrackController : public engine::Behaviour {
   int GetRacerDisplayLap(int id) const;
   float GetRacerProgress(int id) const;
   float GetTotalTimeForRacer(int id) const;
+  float GetBestLapTimeForRacer(int id) const;
+  std::string GetBestLapTimeStringForRacer(int id) const;
+  std::string GetTotalTimeStringForRacer(int id) const;
+  int GetCurrentPathVariant() const;
   // The largest total time among racers with a result; -1 when none.
   float GetWorstRacerTime() const;
   int PointCount() const { return pointCount; }
@@ -116,6 +135,8 @@ class TrackController : public engine::Behaviour {
  private:
   bool ValidRacer(int id) const { return id >= 0 && id < static_cast<int>(racerDatas.size()); }
   void SetupPoints();
+  void DropRepeatedPoints();
+  void PlayerSteppedBack();
   void PlaceGridOnGround();
   void LapFinished(int r);
   void StepRacer(RacerData& racer, bool rankingFrame);
@@ -127,7 +148,14 @@ class TrackController : public engine::Behaviour {
   int pointCount = 0;
   bool positionUpdateEnabled = false;
   std::vector<PositionResolverData> positionResolveDatas;
+  // The player's count of backward steps in a row.
+  int wrongWayPointNum = 0;
+  bool wrongWayShown = false;
   int positionUpdateFrame = positionUpdateInterval;
+  // The count restarts after this many steps; one step is enough in a checkpoint run, so the
+  // warning never shows there.
+  int pointsWrongForReset = 10;
+  int pointsWrongForDisplay = 1;
   float estimatedTrackLength = 1000.0f;
   bool positionsCountUpwards = true;
   bool isElimination = false;
