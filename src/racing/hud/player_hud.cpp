@@ -36,3 +36,9 @@ void PlayerHUD::ResetAction() {
 void PlayerHUD::CollectedGold(int) {}
 
 void PlayerHUD::RacerEliminated(int) {}
+
+void PlayerHUD::ShowWrongWay() {}
+
+void PlayerHUD::HideWrongWay() {}
+
+void PlayerHUD::BestLapAchieved(float) {}

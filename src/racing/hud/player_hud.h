@@ -31,5 +31,9 @@ class PlayerHUD : public engine::Behaviour {
   void ResetAction();
   // Hooks of the race for the HUD's displays (collected gold, the race progress bar).
   void CollectedGold(int gold);
+  // The track's wrong-way warning and a new best lap of the player.
+  void ShowWrongWay();
+  void HideWrongWay();
+  void BestLapAchieved(float time);
   void RacerEliminated(int racerID);
 };

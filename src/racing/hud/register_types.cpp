@@ -4,7 +4,6 @@
 #include "racing/hud/player_hud.h"
 #include "racing/hud/race_finished_loading.h"
 #include "racing/hud/race_finished_overlay.h"
-#include "racing/hud/race_loader.h"
 #include "racing/hud/ui_control.h"
 #include "racing/race/race_start_countdown.h"
 
@@ -34,8 +33,4 @@ void RegisterRacingHudTypes() {
       .Base<Behaviour>()
       .Field("resetButton", &PlayerHUD::resetButton)
       .Method("ResetAction", &PlayerHUD::ResetAction);
-  Reflect<RaceLoader>("RaceLoader")
-      .Base<Behaviour>()
-      .Method("ShowFinished", &RaceLoader::ShowFinished)
-      .Routine("Load", &RaceLoader::Load);
 }

@@ -1,12 +1,15 @@
 #include "racing/race/register_types.h"
 
 #include "platform/reflect/type_registry.h"
+#include "racing/ai/register_types.h"
+#include "racing/audio/register_types.h"
 #include "racing/cameras/register_types.h"
+#include "racing/effects/register_types.h"
 #include "racing/hud/register_controls.h"
+#include "racing/hud/register_loader.h"
 #include "racing/hud/register_types.h"
-#include "racing/race/elimination_control.h"
 #include "racing/race/game_controller.h"
-#include "racing/race/race_start_countdown.h"
+#include "racing/race/register_rules.h"
 #include "racing/track/register_types.h"
 // The controller's fields refer to these.
 #include "racing/cameras/follow_camera.h"
@@ -20,10 +23,15 @@ void RegisterRacingRaceTypes() {
   using engine::Reflect;
 
   // The parts the race controller refers to come first.
+  RegisterRacingAiTypes();
+  RegisterRacingEffectTypes();
+  RegisterRacingCarAudioTypes();
+  RegisterRacingRuleTypes();
   RegisterRacingTrackTypes();
   RegisterRacingCameraTypes();
   RegisterRacingHudTypes();
   RegisterRacingControlTypes();
+  RegisterRacingLoaderTypes();
 
   Reflect<GameController>("GameController")
       .Base<Behaviour>()
@@ -41,14 +49,4 @@ void RegisterRacingRaceTypes() {
       .Method("Pause", &GameController::Pause)
       .Method("Resume", &GameController::Resume)
       .Method("GoBackToMenu", &GameController::GoBackToMenu);
-  Reflect<EliminationControl>("EliminationControl")
-      .Base<Behaviour>()
-      .Field("eliminationTimers", &EliminationControl::eliminationTimers)
-      .Method("FinishEliminationStep", &EliminationControl::FinishEliminationStep);
-  Reflect<RaceStartCountdown>("RaceStartCountdown")
-      .Base<Behaviour>()
-      .Field("lowClip", &RaceStartCountdown::lowClip)
-      .Field("highClip", &RaceStartCountdown::highClip)
-      .Field("times", &RaceStartCountdown::times)
-      .Method("Tick", &RaceStartCountdown::Tick);
 }

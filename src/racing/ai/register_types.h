@@ -1,0 +1,4 @@
+#pragma once
+
+// Declares the computer drivers to the reflection registry.
+void RegisterRacingAiTypes();

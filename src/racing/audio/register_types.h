@@ -1,0 +1,4 @@
+#pragma once
+
+// Declares the car sounds to the reflection registry.
+void RegisterRacingCarAudioTypes();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Declares the car effects and track decorations to the reflection registry.
+void RegisterRacingEffectTypes();

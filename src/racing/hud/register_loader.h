@@ -1,0 +1,4 @@
+#pragma once
+
+// Declares the race loading screen to the reflection registry.
+void RegisterRacingLoaderTypes();

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/events/event.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/ref.h"
+
+class Checkpoint;
+
+// The checkpoint run: the gates in driving order, the score of perfect passes and the time
+// limit. The run ends at the last gate or when the time runs out.
+class CheckpointSet : public engine::Behaviour {
+ public:
+  static constexpr const char* directory = "TrackLayouts/Checkpoints/";
+  // Raised with the new count of perfect passes after every counted pass.
+  static engine::Event<int> CheckpointsChangedEvent;
+
+  std::vector<engine::Ref<Checkpoint>> checkpoints;
+
+  // Creates directory + templateName at the origin; null, with an error logged, when it is missing.
+  static CheckpointSet* Create(const std::string& templateName);
+
+  void Init(float timeout);
+  void RaceStarted();
+  void RaceTimedOut();
+  void CheckpointPassed(int number, bool success);
+  int CheckpointCount() const { return static_cast<int>(checkpoints.size()); }
+  int SuccessfulCheckpoints() const { return successfulCheckpoints; }
+
+ private:
+  int currentCheckpointIndex = 0;
+  int successfulCheckpoints = 0;
+  bool finished = false;
+  float timeout = 0;
+};
