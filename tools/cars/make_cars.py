@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Makes the car templates (assets/Prefabs/Cars/NAME.json) and their low-poly meshes
-(assets/Models/Cars/) from the short sources in tools/cars/sources/.
+"""Makes the car templates (assets/Prefabs/Cars/NAME.json), their low-poly meshes, materials and
+shadow texture (assets/Models/Cars/), and the flank sparks they carry (assets/Particles/Sparks,
+assets/Materials/Effects/Spark) from the short sources in tools/cars/sources/. Every car also
+gets its sound mixer with the sounds of tools/sounds/make_sounds.py.
 
     make_cars.py [ROOT]            writes every output file
     make_cars.py --check [ROOT]    exits 1 when a committed file differs from what it makes, or
@@ -12,14 +14,16 @@ between them, so that a car at rest stands on the track at y = -wheelRadius.
 import json
 import math
 import os
+import struct
 import sys
+import zlib
 
 LAYER_CAR = 10
 TAG = "Cars"
 # The body's collider stops this far above the track: only the frictionless skid plate under
 # it touches the road, so the car slides as the vehicle model drives it.
 BODY_CLEARANCE = 0.06
-SKID_PLATE_HEIGHT = 0.1
+SKID_PLATE_HEIGHT = 0.3
 # The downward probe reaches this far below the skid plate, so a car resting on the track
 # (sunk or floating by the contact margins) reads as grounded.
 PROBE_MARGIN = 0.05
@@ -34,7 +38,41 @@ MATERIALS = {
     "CarTyre": {"shader": "Lit", "name": "CarTyre", "color": "#202020"},
     "TailLights": {"shader": "Additive", "name": "TailLights", "colors": {"_TintColor": [1.0, 0.08, 0.05, 0.35]}},
     "NitroFlame": {"shader": "Additive", "name": "NitroFlame", "colors": {"_TintColor": [1.0, 0.55, 0.1, 0.8]}},
+    "CarShadow": {"shader": "Transparent", "name": "CarShadow", "color": [0.0, 0.0, 0.0, 0.6],
+                  "texture": "Models/Cars/ShadowBlob"},
 }
+# The tail lights' tint alpha while cruising (as authored in TailLights) and while braking.
+CRUISE_LIGHTS_ALPHA = 0.35
+BRAKE_LIGHTS_ALPHA = 1.0
+SPARKS = "Particles/Sparks"
+SPARK_MATERIAL = {"shader": "Additive", "name": "Spark", "colors": {"_TintColor": [1.0, 0.72, 0.3, 1.0]}}
+# Short, fast, falling streaks thrown back and out from the flank. Their own seeds keep them from
+# drawing on the shared random source, which the race's drivers use.
+SPARK_PARTICLES = {"name": "Sparks", "components": [{"type": "ParticleSystem", "fields": {
+    "duration": 1.0, "looping": True, "playOnAwake": False, "startLifetime": [0.15, 0.4],
+    "startSpeed": [4.0, 9.0], "startSize": [0.03, 0.06], "startColor": [1.0, 0.85, 0.5, 1.0],
+    "endColor": [1.0, 0.35, 0.05, 0.0], "gravityModifier": 1.0, "drag": 0.5, "emissionRate": 120.0,
+    "shape": "Cone", "shapeRadius": 0.05, "shapeAngle": 30.0, "simulationSpace": "World", "maxParticles": 300,
+    "renderMode": "Stretched", "lengthScale": 2.0, "velocityScale": 0.03, "randomSeed": 7211,
+    "materials": ["Materials/Effects/Spark"]}}]}
+SOUNDS = "Sounds/Car"
+# name, clip, volume, loop
+CAR_SOUNDS = [
+    ("Engine", "EngineLoop", 0.7, True),
+    ("Idle", "IdleLoop", 0.6, True),
+    ("Brake", "Brake", 0.5, True),
+    ("Skid", "SkidLoop", 0.6, True),
+    ("CrashHigh", "CrashHigh", 1.0, False),
+    ("CrashLow", "CrashLow", 0.9, False),
+]
+# name, clip, loop, fade in, fade out
+NITRO_SOUNDS = [
+    ("Start", "NitroStart", False, 0.1, 0.5),
+    ("Loop", "NitroLoop", True, 1.0, 0.5),
+    ("End", "NitroEnd", False, 0.1, 0.3),
+]
+NITRO_VOLUME = 0.8
+SHADOW_TEXTURE_SIZE = 32
 SKID_MATERIAL = {"name": "CarSkid", "dynamicFriction": 0, "staticFriction": 0, "bounciness": 0,
                  "frictionCombine": "Minimum"}
 MODELS = "Models/Cars"
@@ -221,6 +259,12 @@ def template(car, top):
         {"type": "Wheels", "fields": {"wheelFL": "WheelFL", "wheelFR": "WheelFR", "wheelRL": "WheelRL",
                                       "wheelRR": "WheelRR"}},
         {"type": "Nitro", "fields": {"fires": ["Nitro/FlameL", "Nitro/FlameR"]}},
+        {"type": "CarMaterials", "fields": {
+            "lightsRenderer": "TailLights#MeshRenderer", "cruiseLightsAlpha": CRUISE_LIGHTS_ALPHA,
+            "brakeLightsAlpha": BRAKE_LIGHTS_ALPHA, "colorMaterials": ["%s/Materials/%s_Paint" % (MODELS, name)],
+            "colorRenderers": ["Body#MeshRenderer"]}},
+        {"type": "SparkController", "fields": {"leftSparkles": "SparksLeft#ParticleSystem",
+                                               "rightSparkles": "SparksRight#ParticleSystem"}},
     ], children=[
         node("SkidPlate", components=[{"type": "BoxCollider", "fields": {
             "center": [0.0, round(ground + SKID_PLATE_HEIGHT / 2, 4), 0.0],
@@ -249,7 +293,68 @@ def template(car, top):
             node("FlameL", [-0.35, 0.0, 0.0], active=False, components=renderer(MODELS + "/Flame", "NitroFlame")),
             node("FlameR", [0.35, 0.0, 0.0], active=False, components=renderer(MODELS + "/Flame", "NitroFlame")),
         ]),
+        sounds_node(),
+        # Sparks fly back and outward from each flank.
+        spark_node("SparksLeft", -half_w, round(ground + 0.25, 4), 0.0, -135, 7211),
+        spark_node("SparksRight", half_w, round(ground + 0.25, 4), 0.0, 135, 7213),
+        # Laid on the track every frame; a quad turned flat, its height along the car.
+        node("Shadow", scale=[round(width * 1.25, 4), round(length * 1.15, 4), 1.0], components=[
+            {"type": "MeshFilter", "fields": {"primitive": "Quad"}},
+            {"type": "MeshRenderer", "fields": {"materials": ["%s/Materials/CarShadow" % MODELS]}},
+            {"type": "CarShadow", "fields": {"carTransform": "."}}]),
     ])
+
+
+def audio_source(clip, volume, loop):
+    return {"type": "AudioSource", "fields": {"clip": "%s/%s" % (SOUNDS, clip), "volume": volume, "loop": loop,
+                                              "spatial": True}}
+
+
+def sounds_node():
+    """The mixer and its sources; the mixer takes the car from its parent."""
+    children = [node(name, components=[audio_source(clip, volume, loop), {"type": "CarSoundSource"}])
+                for name, clip, volume, loop in CAR_SOUNDS]
+    nitro_parts = [node(name, components=[
+        audio_source(clip, NITRO_VOLUME, loop),
+        {"type": "CarSoundFadingSource", "fields": {"fadeInTime": fade_in, "fadeOutTime": fade_out}}])
+        for name, clip, loop, fade_in, fade_out in NITRO_SOUNDS]
+    children.append(node("Nitro", components=[{"type": "CarNitroSoundSource", "fields": {
+        "start": "Sounds/Nitro/Start#CarSoundFadingSource", "idle": "Sounds/Nitro/Loop#CarSoundFadingSource",
+        "end": "Sounds/Nitro/End#CarSoundFadingSource"}}], children=nitro_parts))
+    mixer = {"type": "CarSounds", "fields": {
+        "engineSource": "Sounds/Engine#CarSoundSource", "engineIdleSource": "Sounds/Idle#CarSoundSource",
+        "brakeSource": "Sounds/Brake#CarSoundSource", "skidSource": "Sounds/Skid#CarSoundSource",
+        "crashHighSource": "Sounds/CrashHigh#CarSoundSource", "crashLowSource": "Sounds/CrashLow#CarSoundSource",
+        "nitroSource": "Sounds/Nitro#CarNitroSoundSource"}}
+    return node("Sounds", components=[mixer], children=children)
+
+
+def spark_node(name, x, y, z, yaw, seed):
+    n = node(name, [x, y, z], [0, yaw, 0])
+    n["template"] = SPARKS
+    n["fields"] = {"ParticleSystem": {"randomSeed": seed}}
+    return n
+
+
+def shadow_texture(size=SHADOW_TEXTURE_SIZE):
+    """A white blob whose alpha falls off toward a rounded rectangle's edge, as PNG bytes."""
+    rows = []
+    for j in range(size):
+        row = bytearray([0])
+        for i in range(size):
+            u = abs((i + 0.5) / size * 2 - 1)
+            v = abs((j + 0.5) / size * 2 - 1)
+            d = (u ** 4 + v ** 4) ** 0.25
+            alpha = max(0.0, min(1.0, (1.0 - d) / 0.45))
+            row += bytes([255, 255, 255, int(round(255 * alpha * alpha * (3 - 2 * alpha)))])
+        rows.append(bytes(row))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) +
+            chunk(b"IEND", b""))
 
 
 def dump(value, indent=0):
@@ -304,6 +409,9 @@ def outputs(root):
     for name, material in MATERIALS.items():
         files[os.path.join(models, "Materials", name + ".json")] = dump(material) + "\n"
     files[os.path.join(models, "CarSkid.physmat.json")] = dump(SKID_MATERIAL) + "\n"
+    files[os.path.join(models, "ShadowBlob.png")] = shadow_texture()
+    files[os.path.join(assets, *SPARKS.split("/")) + ".json"] = dump(SPARK_PARTICLES) + "\n"
+    files[os.path.join(assets, "Materials", "Effects", "Spark.json")] = dump(SPARK_MATERIAL) + "\n"
     return files
 
 
@@ -325,15 +433,16 @@ def main(argv):
                 else:
                     os.remove(path)
     for path, text in sorted(files.items()):
-        current = open(path).read() if os.path.exists(path) else None
-        if current == text:
+        data = text if isinstance(text, bytes) else text.encode()
+        current = open(path, "rb").read() if os.path.exists(path) else None
+        if current == data:
             continue
         if check:
             stale.append(os.path.relpath(path, root))
             continue
         os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w") as f:
-            f.write(text)
+        with open(path, "wb") as f:
+            f.write(data)
     if stale:
         print("Out of date (run tools/cars/make_cars.py):\n  " + "\n  ".join(stale))
         return 1

@@ -1,4 +1,7 @@
 #pragma once
 
-// Declares the car effects and track decorations to the reflection registry.
+// Declares the car effects and track decorations to the reflection registry and sets the car's
+// hooks for lights, paint and skid marks.
 void RegisterRacingEffectTypes();
+// Those hooks alone (tests clear and set them again).
+void RegisterCarEffectHooks();

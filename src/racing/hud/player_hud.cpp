@@ -1,21 +1,71 @@
 #include "racing/hud/player_hud.h"
 
+#include "core/timer.h"
+#include "platform/scene/game_object.h"
+#include "racing/hud/hud_displays.h"
+#include "racing/hud/nitro_display.h"
+#include "racing/hud/race_notices.h"
 #include "racing/race/game_controller.h"
 #include "racing/track/track_controller.h"
 #include "racing/vehicle/car.h"
+#include "racing/vehicle/drivetrain.h"
+#include "racing/vehicle/nitro.h"
 
 engine::Ref<PlayerHUD> PlayerHUD::instance;
 
 void PlayerHUD::Init() {
   instance.Reset(this);
+  timer.Reset(Timer::Instance());
   track = TrackController::instance;
-  shouldShowPosition = !(track && track->raceType == RaceType::Checkpoints);
+
+  const int lapCount = track ? track->lapCount : 1;
+  if (lapDisplay) {
+    lapDisplay->lapCount = lapCount;
+    lapDisplay->Set(0, true);
+    if (track && !track->ShouldShowLaps()) lapDisplay->Toggle(false);
+  }
+
+  const bool checkpointRun = track && track->raceType == RaceType::Checkpoints;
+  shouldShowPosition = !checkpointRun;
+  if (checkpointRun) {
+    if (checkpointDisplay) {
+      checkpointDisplay->Init(track->GetTotalCheckpoints());
+      checkpointDisplay->Toggle(true);
+    }
+    if (positionDisplay) positionDisplay->Toggle(false);
+  } else {
+    if (positionDisplay) {
+      positionDisplay->Init(track ? track->racerCount : 0);
+      positionDisplay->Toggle(true);
+    }
+    if (checkpointDisplay) checkpointDisplay->Toggle(false);
+  }
+
+  minimapEnabled = false;
+  if (minimap) minimap->SetActive(false);
+  if (eliminationCountdownDisplay) eliminationCountdownDisplay->Init();
+  // Requests that came before the HUD was set up (or while it was off) show now.
+  SyncResetButton();
   initialized = true;
 }
 
 void PlayerHUD::SetTarget(Car& car) {
   if (!initialized) Init();
   targetID = car.id;
+  if (speedDisplay) speedDisplay->SetTarget(car.dt.Get());
+  if (nitroDisplay) nitroDisplay->SetTarget(car.nitro.Get());
+  if (hitpointDisplay) hitpointDisplay->SetTarget(&car);
+  if (collectedGoldDisplay) collectedGoldDisplay->Refresh();
+}
+
+void PlayerHUD::Update() {
+  if (timeDisplay && timer) timeDisplay->SetTime(timer->FormattedTime());
+  if (nitroDisplay) nitroDisplay->Refresh();
+  if (speedDisplay) speedDisplay->Refresh();
+  if (hitpointDisplay) hitpointDisplay->Refresh();
+  if (!track) return;
+  if (shouldShowPosition && positionDisplay) positionDisplay->Set(track->GetRacerPosition(targetID));
+  if (lapDisplay) lapDisplay->Set(track->GetRacerDisplayLap(targetID), false);
 }
 
 void PlayerHUD::Toggle(bool enable) { gameObject().SetActive(enable); }
@@ -26,6 +76,10 @@ void PlayerHUD::ToggleResetButton(bool enable, ResetSourceID id) {
   } else {
     resettableByWatcher = enable;
   }
+  SyncResetButton();
+}
+
+void PlayerHUD::SyncResetButton() {
   if (resetButton) resetButton->SetActive(resettableByTrack || resettableByWatcher);
 }
 
@@ -33,12 +87,20 @@ void PlayerHUD::ResetAction() {
   if (GameController::instance) GameController::instance->ResetCar(0);
 }
 
-void PlayerHUD::CollectedGold(int) {}
+void PlayerHUD::CollectedGold(int gold) {
+  if (collectedGoldDisplay) collectedGoldDisplay->AddCollected(gold);
+}
 
-void PlayerHUD::RacerEliminated(int) {}
+void PlayerHUD::RacerEliminated(int racerID) {
+  if (raceProgressBar) raceProgressBar->RemoveRacer(racerID);
+}
 
-void PlayerHUD::ShowWrongWay() {}
+void PlayerHUD::ShowWrongWay() {
+  if (wrongWayDisplay) wrongWayDisplay->Toggle(true);
+}
 
-void PlayerHUD::HideWrongWay() {}
+void PlayerHUD::HideWrongWay() {
+  if (wrongWayDisplay) wrongWayDisplay->Toggle(false);
+}
 
 void PlayerHUD::BestLapAchieved(float) {}

@@ -8,6 +8,11 @@ void RaceFinishedOverlay::Show(bool withRaceCompleted) {
   if (withRaceCompleted && raceCompletedPic) raceCompletedPic->SetActive(true);
 }
 
+void RaceFinishedOverlay::Show(const std::string& label) {
+  SetText(label);
+  Show(true);
+}
+
 void RaceFinishedOverlay::SetText(const std::string& text) {
   if (endTextDisplay) endTextDisplay->text = text;
 }

@@ -17,6 +17,10 @@ class RaceFinishedOverlay : public engine::Behaviour {
   engine::Ref<engine::GameObject> raceCompletedPic;
 
   void Show(bool withRaceCompleted);
+  // Sets the end text, then shows it with the completed picture.
+  void Show(const std::string& label);
+  // A text literal is a label, not a flag.
+  void Show(const char* label) { Show(std::string(label ? label : "")); }
   void SetText(const std::string& text);
   void Hide();
 };

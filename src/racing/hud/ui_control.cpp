@@ -1,5 +1,6 @@
 #include "racing/hud/ui_control.h"
 
+#include "racing/hud/control_buttons.h"
 #include "racing/hud/player_hud.h"
 #include "racing/hud/race_finished_overlay.h"
 #include "racing/race/game_controller.h"
@@ -9,6 +10,11 @@ namespace {
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
+}
+
+// An overlay without touch controls (a scene under construction, a test) runs all the same.
+void ToggleButtons(const engine::Ref<ControlButtons>& buttons, bool enable) {
+  if (buttons) buttons->Toggle(enable);
 }
 
 }  // namespace
@@ -26,7 +32,7 @@ void UIControl::StartCountdown(int seconds) {
 }
 
 void UIControl::ToggleButtonsAndHUD(bool enable) {
-  SetActive(controlButtons, enable);
+  ToggleButtons(controlButtons, enable);
   if (gameStatus) gameStatus->Toggle(enable);
 }
 
@@ -36,7 +42,7 @@ void UIControl::SetRaceFinishedText(const std::string& text) {
 
 void UIControl::SetForRaceFinished() {
   SetActive(menuButton, false);
-  SetActive(controlButtons, false);
+  ToggleButtons(controlButtons, false);
   if (gameStatus) gameStatus->Toggle(false);
   if (raceFinishedOverlay) raceFinishedOverlay->Show(true);
   SetActive(pauseWindow, false);
@@ -46,7 +52,7 @@ void UIControl::SetForRaceFinished() {
 void UIControl::TogglePauseWindow(bool enable) {
   SetActive(pauseWindow, enable);
   if (gameStatus) gameStatus->Toggle(!enable);
-  SetActive(controlButtons, !enable);
+  ToggleButtons(controlButtons, !enable);
   SetActive(menuButton, !enable);
 }
 

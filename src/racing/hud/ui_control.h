@@ -4,6 +4,7 @@
 #include "platform/scene/behaviour.h"
 #include "platform/scene/ref.h"
 
+class ControlButtons;
 class PlayerHUD;
 class RaceFinishedOverlay;
 class RaceStartCountdown;
@@ -14,7 +15,7 @@ class RaceStartCountdown;
 class UIControl : public engine::Behaviour {
  public:
   engine::Ref<RaceStartCountdown> countdown;
-  engine::Ref<engine::GameObject> controlButtons;
+  engine::Ref<ControlButtons> controlButtons;
   engine::Ref<PlayerHUD> gameStatus;
   engine::Ref<RaceFinishedOverlay> raceFinishedOverlay;
   // The pause button shown while racing.

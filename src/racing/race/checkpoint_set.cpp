@@ -1,13 +1,72 @@
 #include "racing/race/checkpoint_set.h"
 
+#include "core/creation_helper.h"
+#include "core/script_extensions.h"
+#include "platform/base/log.h"
+#include "racing/hud/checkpoint_countdown_display.h"
+#include "racing/race/checkpoint.h"
+#include "racing/race/game_controller.h"
+
 engine::Event<int> CheckpointSet::CheckpointsChangedEvent;
 
-CheckpointSet* CheckpointSet::Create(const std::string&) { return nullptr; }
+CheckpointSet* CheckpointSet::Create(const std::string& templateName) {
+  return CreationHelper::Spawn<CheckpointSet>(std::string(directory) + templateName, engine::Vector3(0.0f));
+}
 
-void CheckpointSet::Init(float value) { timeout = value; }
+void CheckpointSet::OnDestroy() { Checkpoint::PassedEvent.Remove(this, &CheckpointSet::CheckpointPassed); }
 
-void CheckpointSet::RaceStarted() {}
+void CheckpointSet::Init(float value) {
+  currentCheckpointIndex = 0;
+  successfulCheckpoints = 0;
+  finished = false;
+  Checkpoint::PassedEvent.Remove(this, &CheckpointSet::CheckpointPassed);
+  Checkpoint::PassedEvent.Add(this, &CheckpointSet::CheckpointPassed);
+  for (int i = 0; i < CheckpointCount(); ++i) {
+    if (Checkpoint* gate = checkpoints[static_cast<size_t>(i)].Get()) {
+      gate->num = i;
+    } else {
+      engine::Log::Error(engine::Str("[Checkpoint] Gate ", i, " of ", gameObject().Name(), " is missing"));
+    }
+  }
+  ToggleGate(0, true);
+  ToggleGate(1, true);
+  timeout = value;
+}
 
-void CheckpointSet::RaceTimedOut() {}
+void CheckpointSet::RaceStarted() {
+  ScriptExtensions::Reinvoke(this, &CheckpointSet::RaceTimedOut, timeout);
+  if (CheckpointCountdownDisplay* display = CheckpointCountdownDisplay::instance.Get()) {
+    display->CountdownFrom(static_cast<int>(timeout));
+  }
+}
 
-void CheckpointSet::CheckpointPassed(int, bool) {}
+void CheckpointSet::RaceTimedOut() {
+  if (finished) return;
+  finished = true;
+  if (GameController* game = GameController::instance.Get()) game->CheckpointRaceFinished(successfulCheckpoints);
+}
+
+void CheckpointSet::CheckpointPassed(int number, bool success) {
+  engine::Log::Info(engine::Str("[Checkpoint] Passed by: ", number, " success: ", success ? "YES" : "NO"));
+  if (finished) {
+    engine::Log::Info("[Checkpoint] Race already finished, ignoring");
+    return;
+  }
+  // The expected gate goes dark even when the car went through a later one: it is lost.
+  ToggleGate(currentCheckpointIndex, false);
+  currentCheckpointIndex = number + 1;
+  if (success) successfulCheckpoints += 1;
+  ToggleGate(number + 1, true);
+  ToggleGate(number + 2, true);
+  engine::Fire(CheckpointsChangedEvent, successfulCheckpoints);
+  if (currentCheckpointIndex == CheckpointCount()) {
+    finished = true;
+    ScriptExtensions::CancelInvoke(this, &CheckpointSet::RaceTimedOut);
+    if (GameController* game = GameController::instance.Get()) game->CheckpointRaceFinished(successfulCheckpoints);
+  }
+}
+
+void CheckpointSet::ToggleGate(int index, bool enable) {
+  if (index < 0 || index >= CheckpointCount()) return;
+  if (Checkpoint* gate = checkpoints[static_cast<size_t>(index)].Get()) gate->Toggle(enable);
+}

@@ -21,14 +21,24 @@ class CheckpointSet : public engine::Behaviour {
   // Creates directory + templateName at the origin; null, with an error logged, when it is missing.
   static CheckpointSet* Create(const std::string& templateName);
 
+  void OnDestroy() override;
+
+  // Numbers the gates, lights the first two and keeps the time limit (seconds).
   void Init(float timeout);
+  // Starts the time limit and the overlay's countdown of it.
   void RaceStarted();
   void RaceTimedOut();
+  // Gate `number` was passed, perfectly when `success`.
   void CheckpointPassed(int number, bool success);
   int CheckpointCount() const { return static_cast<int>(checkpoints.size()); }
   int SuccessfulCheckpoints() const { return successfulCheckpoints; }
+  int CurrentCheckpointIndex() const { return currentCheckpointIndex; }
+  bool IsFinished() const { return finished; }
+  float Timeout() const { return timeout; }
 
  private:
+  void ToggleGate(int index, bool enable);
+
   int currentCheckpointIndex = 0;
   int successfulCheckpoints = 0;
   bool finished = false;

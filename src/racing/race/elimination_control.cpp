@@ -1,6 +1,7 @@
 #include "racing/race/elimination_control.h"
 
 #include "core/script_extensions.h"
+#include "platform/base/log.h"
 #include "racing/race/game_controller.h"
 #include "racing/track/track_controller.h"
 
@@ -27,8 +28,20 @@ void EliminationControl::RaceStarted() {
 }
 
 void EliminationControl::StartStep() {
-  if (stopped || eliminationStep >= static_cast<int>(eliminationTimers.size())) return;
-  const int countdown = eliminationTimers[static_cast<size_t>(eliminationStep)];
+  if (stopped) return;
+  if (eliminationTimers.empty()) {
+    engine::Log::Error("[Game] Elimination has no step timers; nobody drops out");
+    return;
+  }
+  size_t index = static_cast<size_t>(eliminationStep);
+  if (index >= eliminationTimers.size()) {
+    // More racers than timers: the last timer serves the remaining steps, so the race still ends.
+    engine::Log::Warning(engine::Str("[Game] Elimination step ", eliminationStep, " has no timer of its own (",
+                                     eliminationTimers.size(), " timers for ", racerCount,
+                                     " racers); it uses the last one"));
+    index = eliminationTimers.size() - 1;
+  }
+  const int countdown = eliminationTimers[index];
   // The racer drops out one second after the on-screen countdown reaches 0.
   ScriptExtensions::Invoke(this, &EliminationControl::FinishEliminationStep, static_cast<float>(countdown) + 1.0f);
   engine::Fire(EliminationStepStarted, countdown);
@@ -37,7 +50,7 @@ void EliminationControl::StartStep() {
 void EliminationControl::FinishEliminationStep() {
   eliminationStep += 1;
   if (track) track->EliminateLastRacer();
-  // The elimination may itself have ended the race.
+  // The elimination may itself have ended the race; then no further step starts.
   if (eliminationStep < racerCount - 1) StartStep();
 }
 

@@ -5,22 +5,32 @@
 #include "core/script_extensions.h"
 #include "core/session_info.h"
 #include "core/timer.h"
+#include "data/debug_map_data.h"
 #include "data/map_data.h"
 #include "data/race_data.h"
 #include "platform/base/log.h"
+#include "platform/resources/resources.h"
 #include "platform/scenes/scene_manager.h"
 #include "platform/time/game_time.h"
+#include "racing/ai/ai_car.h"
 #include "racing/cameras/follow_camera.h"
 #include "racing/cameras/minimap_cam.h"
 #include "racing/hud/player_hud.h"
 #include "racing/hud/race_loader.h"
+#include "racing/hud/tutorial_window.h"
 #include "racing/hud/ui_control.h"
+#include "racing/race/checkpoint_set.h"
 #include "racing/race/global_init.h"
+#include "racing/race/race_switches.h"
+#include "racing/track/track_bonus_set.h"
 #include "racing/track/track_controller.h"
+#include "racing/track/track_moving_object_set.h"
+#include "racing/track/track_start_set.h"
 #include "racing/track/track_starting_locations.h"
 #include "racing/vehicle/car.h"
 #include "racing/vehicle/car_debug.h"
 #include "racing/vehicle/car_hooks.h"
+#include "racing/vehicle/drivetrain.h"
 #include "racing/vehicle/player_car_reset_watcher.h"
 
 engine::Ref<GameController> GameController::instance;
@@ -43,12 +53,31 @@ void RunClock(bool run) {
   }
 }
 
+// The debug map names the development track's layouts. Started on another track, the debug
+// race takes that track's own layouts instead ("<scene>_start" and so on), or none where the
+// track has no such layout, so nothing lands where it was placed for a different road.
+void FitDebugLayoutsToScene(MapData& map, const std::string& scene) {
+  if (scene.empty()) return;
+  const auto fit = [&scene](std::string& name, const char* directory, const char* suffix) {
+    const std::string own = scene + suffix;
+    const bool exists = !engine::Resources::FindFile(std::string(directory) + own, {".json"}).empty();
+    name = exists ? own : std::string();
+  };
+  fit(map.startSetTemplateName, TrackStartSet::directory, "_start");
+  fit(map.checkpointsTemplateName, CheckpointSet::directory, "_checkpoints");
+  fit(map.bonusSet.bonusSetTemplateName, TrackBonusSet::directory, "_bonus");
+  fit(map.movingObjectSetTemplateName, TrackMovingObjectSet::directory, "_traffic");
+}
+
 }  // namespace
 
 void GameController::OnCreate() {
   if (GlobalInit::init) GlobalInit::init();
   instance.Reset(this);
-  if (!RaceData::current || forceDebugRace) RaceData::SetDebugRace(debugPlayerCount);
+  if (!RaceData::current || forceDebugRace) {
+    RaceData::SetDebugRace(debugPlayerCount);
+    FitDebugLayoutsToScene(DebugMapData::Instance(), engine::SceneManager::Get().ActiveSceneName());
+  }
   raceData = RaceData::current.get();
   raceType = raceData->raceType;
   engine::Time::SetTargetFrameRate(60);
@@ -90,6 +119,12 @@ void GameController::CreateCars() {
       continue;
     }
     car->Init(id, id == 0, racer.name);
+    // The test switch: the computer driver takes the player's car from the start; the car stays
+    // the player's for the race, the cameras and the HUD.
+    if (id == 0 && RaceSwitches::autopilot && car->dt) {
+      car->dt->TogglePlayer(false);
+      engine::Log::Info("[Game] Autopilot drives the player's car");
+    }
     car->ToggleForceStop(true);
     cars[static_cast<size_t>(id)].Reset(car);
   }
@@ -136,6 +171,19 @@ void GameController::LoadingFinished() {
 
 void GameController::LoaderHidden() {
   RaceLoader::HidingFinishedEvent.Remove(this, &GameController::LoaderHidden);
+  // Under the autopilot nobody is there to tap the tutorial away.
+  if (raceData->map && raceData->map->showTutorial && !RaceSwitches::autopilot) {
+    // The race waits behind the tutorial until the player closes it.
+    engine::Ref<GameController> self(this);
+    const bool shown = TutorialWindow::Create(ui ? &ui->transform() : nullptr, [self] {
+      if (self) self->TutorialHidden();
+    });
+    // Without its window the race must not wait for a tap that can never come.
+    if (shown) {
+      if (track && track->startLocations) track->startLocations->DisablePreRaceCamera();
+      return;
+    }
+  }
   TutorialHidden();
 }
 
@@ -178,9 +226,12 @@ bool GameController::AcceptsNotices() const { return track && !raceData->isFinis
 void GameController::ResetCar(int id) {
   Car* car = CarAt(id);
   if (!car || !track) return;
+  const engine::Vector3 at = car->transform().Position();
+  engine::Log::Info(engine::Str("[Game] Reset car: ", id, " at (", at.x, ", ", at.y, ", ", at.z, ")"));
   if (track->CanReset()) {
     if (engine::GameObject* point = track->GetNearestResetPoint(car->transform().Position(), 0)) {
       car->Reset(*point, true, false);
+      if (AICar* driver = car->GetComponent<AICar>()) driver->ForcePointRefresh();
     }
   } else if (track->startLocations) {
     car->Reset(track->startLocations->gameObject(), false, false);
@@ -339,7 +390,12 @@ void GameController::GoBackToMenu() {
   }
   if (menuRequested) return;
   menuRequested = true;
+  engine::Log::Info(engine::Str("[Game] Loading \"", menuSceneName, "\""));
   engine::SceneManager::Get().LoadSceneAsync(menuSceneName);
+  if (!engine::SceneManager::Get().SceneExists(menuSceneName)) {
+    engine::Log::Info(engine::Str("[Game] No \"", menuSceneName, "\" scene to go back to"));
+    if (RaceSwitches::menuMissing) RaceSwitches::menuMissing();
+  }
 }
 
 void GameController::Pause() {

@@ -11,8 +11,11 @@ void RaceStartCountdown::Init() {
     mat = renderer->Material();
     textureOffset = mat->MainTextureOffset();
   }
+  // Once only: a second Init must not lower the beeps again.
+  if (volumeApplied) return;
   if (engine::AudioSource* audio = GetComponent<engine::AudioSource>()) {
     audio->SetVolume(audio->Volume() * Options::SoundVolume());
+    volumeApplied = true;
   }
 }
 

@@ -31,4 +31,5 @@ class RaceStartCountdown : public engine::Behaviour {
 
  private:
   void ShowRow(int row);
+  bool volumeApplied = false;
 };

@@ -11,10 +11,16 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/physics/physics.h"
-#include "racing/race/elimination_control.h"
+#include "platform/physics/rigidbody.h"
 #include "racing/hud/player_hud.h"
+#include "racing/race/checkpoint_set.h"
+#include "racing/race/elimination_control.h"
 #include "racing/race/game_controller.h"
+#include "racing/track/track_bonus_set.h"
+#include "racing/track/track_moving_object.h"
+#include "racing/track/track_moving_object_set.h"
 #include "racing/track/track_paths.h"
+#include "racing/track/track_start_set.h"
 #include "racing/track/track_starting_locations.h"
 #include "racing/vehicle/car.h"
 
@@ -55,8 +61,18 @@ bool TrackController::PositionResolverData::operator<(const PositionResolverData
   return position < other.position;
 }
 
+void TrackController::OnCreate() {
+  for (engine::Rigidbody* body : gameObject().GetComponentsInChildren<engine::Rigidbody>(true)) body->Sleep();
+  GameController::RaceStartedEvent.Add(this, &TrackController::RaceStarted);
+}
+
 void TrackController::OnDestroy() {
+  GameController::RaceStartedEvent.Remove(this, &TrackController::RaceStarted);
   if (instance.Get() == this) instance.Reset();
+}
+
+void TrackController::RaceStarted() {
+  if (checkpointSet) checkpointSet->RaceStarted();
 }
 
 void TrackController::Init() {
@@ -69,10 +85,22 @@ void TrackController::Init() {
   racerDatas.clear();
   positionResolveDatas.assign(static_cast<size_t>(racerCount), PositionResolverData{});
   for (int id = 0; id < racerCount; ++id) racerDatas.emplace_back(id, lapCount);
+  const MapData* map = race ? race->map : nullptr;
 
+  if (map && map->HasBonuses()) bonusSet.Reset(TrackBonusSet::Create(racerCount, map->bonusSet, engine::Vector3(0.0f)));
+  if (map && map->HasStartSet()) {
+    startSet.Reset(TrackStartSet::Create(map->startSetTemplateName));
+    if (startSet) startSet->transform().SetPosition(transform().Position());
+  }
   if (startLocations) startLocations->Init(racerCount);
   SetupPoints();
-  if (raceType == RaceType::Checkpoints) pointsWrongForReset = 1;
+  if (raceType == RaceType::Checkpoints) {
+    if (map) {
+      checkpointSet.Reset(CheckpointSet::Create(map->checkpointsTemplateName));
+      if (checkpointSet) checkpointSet->Init(map->checkpointTimeout);
+    }
+    pointsWrongForReset = 1;
+  }
 
   positionsCountUpwards = !race || race->ArePositionsCountedUpwards();
   isElimination = raceType == RaceType::Elimination;
@@ -87,7 +115,37 @@ void TrackController::Init() {
     }
     estimatedTrackLength = length * kTrackLengthFactor;
   }
+  if (map && map->HasMovingObjects() && positionUpdateEnabled) CreateTraffic();
   totalRacePoints = lapCount * pointCount;
+}
+
+void TrackController::CreateTraffic() {
+  const TrackMovingObjectSet* set = TrackMovingObjectSet::Create(RaceData::current->map->movingObjectSetTemplateName);
+  if (!set) return;
+  for (int i = 0; i < set->Count(); ++i) {
+    const TrackMovingObjectPlacement* placement = set->Item(i);
+    if (!placement) continue;
+    const int from = GetNearestPointIndex(placement->transform().Position() + transform().Position());
+    if (TrackMovingObject* vehicle = TrackMovingObject::Create(points, from, placement->forward)) {
+      traffic.emplace_back(vehicle);
+    }
+  }
+}
+
+int TrackController::StartIndex() const {
+  const engine::GameObject* start = startSet ? startSet->startPoint.Get() : nullptr;
+  if (!start) return 0;
+  const engine::Vector3 target = start->transform().Position();
+  int nearest = 0;
+  float best = std::numeric_limits<float>::infinity();
+  for (size_t i = 0; i < points.size(); ++i) {
+    const float d = engine::math::SqrMagnitude(target - points[i]->transform().Position());
+    if (d < best) {
+      best = d;
+      nearest = static_cast<int>(i);
+    }
+  }
+  return nearest;
 }
 
 void TrackController::SetupPoints() {
@@ -103,7 +161,7 @@ void TrackController::SetupPoints() {
   pointCount = n;
   if (!positionUpdateEnabled) return;
   // Without a start set the authored first point is the start.
-  points = ReorderChain(points, 0, reverse);
+  points = ReorderChain(points, StartIndex(), reverse);
   for (int i = 0; i < n; ++i) {
     points[static_cast<size_t>(i)]->transform().LookAt(PointPosition((i + 1) % n));
   }
@@ -249,6 +307,9 @@ void TrackController::StepRacer(RacerData& racer, bool rankingFrame) {
 }
 
 void TrackController::PlayerSteppedBack() {
+  // A car in the back rows of the grid lies two points behind the line; it has not driven
+  // the wrong way before the cars are released.
+  if (GameController::instance && !GameController::instance->raceStarted) return;
   wrongWayPointNum += 1;
   if (wrongWayPointNum > pointsWrongForReset) {
     wrongWayPointNum = 0;
@@ -260,13 +321,19 @@ void TrackController::PlayerSteppedBack() {
 void TrackController::ShowWrongWay() {
   engine::Log::Info("Wrong way!");
   wrongWayShown = true;
-  if (PlayerHUD::instance) PlayerHUD::instance->ToggleResetButton(true, ResetSourceID::Track);
+  if (PlayerHUD* hud = PlayerHUD::instance.Get()) {
+    hud->ShowWrongWay();
+    hud->ToggleResetButton(true, ResetSourceID::Track);
+  }
 }
 
 void TrackController::HideWrongWay() {
   if (!wrongWayShown) return;
   wrongWayShown = false;
-  if (PlayerHUD::instance) PlayerHUD::instance->ToggleResetButton(false, ResetSourceID::Track);
+  if (PlayerHUD* hud = PlayerHUD::instance.Get()) {
+    hud->HideWrongWay();
+    hud->ToggleResetButton(false, ResetSourceID::Track);
+  }
 }
 
 void TrackController::Rank() {
@@ -295,7 +362,10 @@ void TrackController::LapFinished(int r) {
     }
     if (best) {
       racer.bestLapTime = t;
-      if (r == 0) engine::Log::Info("Best time: " + Timer::FormatTime(t));
+      if (r == 0) {
+        engine::Log::Info("Best time: " + Timer::FormatTime(t));
+        if (PlayerHUD::instance) PlayerHUD::instance->BestLapAchieved(t);
+      }
     }
   }
   racer.SetCurrentLap(racer.CurrentLap() + 1);
@@ -469,6 +539,20 @@ std::string TrackController::GetBestLapTimeStringForRacer(int id) const {
 
 std::string TrackController::GetTotalTimeStringForRacer(int id) const {
   return Timer::FormatTime(GetTotalTimeForRacer(id));
+}
+
+CheckpointSet* TrackController::GetCheckpointSet() const { return checkpointSet.Get(); }
+
+TrackBonusSet* TrackController::GetBonusSet() const { return bonusSet.Get(); }
+
+TrackStartSet* TrackController::GetStartSet() const { return startSet.Get(); }
+
+bool TrackController::IsCheckpointRace() const { return static_cast<bool>(checkpointSet); }
+
+int TrackController::GetTotalCheckpoints() const { return checkpointSet ? checkpointSet->CheckpointCount() : 0; }
+
+int TrackController::GetSuccessfulCheckpoints() const {
+  return checkpointSet ? checkpointSet->SuccessfulCheckpoints() : 0;
 }
 
 int TrackController::GetCurrentPathVariant() const { return paths ? paths->currentVariant : 0; }

@@ -8,8 +8,12 @@
 #include "platform/scene/ref.h"
 
 class Car;
+class CheckpointSet;
 class EliminationControl;
+class TrackBonusSet;
+class TrackMovingObject;
 class TrackPaths;
+class TrackStartSet;
 class TrackStartingLocations;
 
 // Knows the track: the closed chain of path points along the racing line. Every frame it
@@ -82,11 +86,15 @@ class TrackController : public engine::Behaviour {
   int totalRacePoints = 0;
   RaceType raceType = RaceType::Classic;
 
+  void OnCreate() override;
   void OnDestroy() override;
   void Update() override;
 
-  // Set-up from the race description: racers, start grid, points, elimination timer.
+  // Set-up from the race description: racers, pickups, start set and grid, points, checkpoint
+  // set, elimination timer and traffic.
   virtual void Init();
+  // A checkpoint run starts its time limit.
+  void RaceStarted();
   // Grid slots and car set-ups; the player never starts in the first two of three or more.
   virtual void SetupCars(const std::vector<Car*>& cars);
   // The player has driven the wrong way for a while.
@@ -118,7 +126,13 @@ class TrackController : public engine::Behaviour {
   // Jumps a racer to the racer one place ahead.
   void SuperReset(Car& car);
   int GetPointDistanceFromPlayer(int id) const;
-  int GetTotalCheckpoints() const { return 0; }
+  bool IsCheckpointRace() const;
+  int GetTotalCheckpoints() const;
+  int GetSuccessfulCheckpoints() const;
+  CheckpointSet* GetCheckpointSet() const;
+  TrackBonusSet* GetBonusSet() const;
+  TrackStartSet* GetStartSet() const;
+  const std::vector<engine::Ref<TrackMovingObject>>& Traffic() const { return traffic; }
   bool ShouldShowLaps() const;
   int GetRacerPosition(int id) const;
   int GetRacerDisplayLap(int id) const;
@@ -135,6 +149,8 @@ class TrackController : public engine::Behaviour {
  private:
   bool ValidRacer(int id) const { return id >= 0 && id < static_cast<int>(racerDatas.size()); }
   void SetupPoints();
+  int StartIndex() const;
+  void CreateTraffic();
   void DropRepeatedPoints();
   void PlayerSteppedBack();
   void PlaceGridOnGround();
@@ -160,4 +176,8 @@ class TrackController : public engine::Behaviour {
   bool positionsCountUpwards = true;
   bool isElimination = false;
   engine::Ref<EliminationControl> eliminationControl;
+  engine::Ref<CheckpointSet> checkpointSet;
+  engine::Ref<TrackStartSet> startSet;
+  engine::Ref<TrackBonusSet> bonusSet;
+  std::vector<engine::Ref<TrackMovingObject>> traffic;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/log.h"
+#include "racing/track/track_arrow.h"
 
 const std::vector<engine::Ref<engine::GameObject>>& TrackPaths::Setup(int variantIndex) {
   currentVariant = std::clamp(variantIndex, 0, std::max(static_cast<int>(pathVariants.size()) - 1, 0));
@@ -39,6 +40,17 @@ const std::vector<engine::Ref<engine::GameObject>>& TrackPaths::Setup(int varian
                                 static_cast<int>(i)) != variant.collidersIndices.end();
       if (extraColliders[i]) extraColliders[i]->SetActive(on);
     }
+  }
+  for (const int index : variant.reverseArrowIndices) {
+    engine::GameObject* sign = index >= 0 && index < static_cast<int>(extraColliders.size())
+                                   ? extraColliders[static_cast<size_t>(index)].Get()
+                                   : nullptr;
+    TrackArrow* arrow = sign ? sign->GetComponentInChildren<TrackArrow>(true) : nullptr;
+    if (!arrow) {
+      engine::Log::Warning(engine::Str("[Track] Path variant ", currentVariant, " names no arrow at extra collider ", index));
+      continue;
+    }
+    arrow->Reverse();
   }
   return points;
 }

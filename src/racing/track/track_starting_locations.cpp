@@ -1,32 +1,73 @@
 #include "racing/track/track_starting_locations.h"
 
 #include "core/script_extensions.h"
+#include "platform/base/log.h"
+#include "platform/render/camera.h"
 #include "racing/cameras/follow_camera.h"
+#include "racing/cameras/track_bg_control.h"
 #include "racing/hud/ui_control.h"
 #include "racing/race/game_controller.h"
+#include "racing/track/cinematic_camera.h"
 
 void TrackStartingLocations::Init(int racerCount) {
+  if (static_cast<int>(points.size()) < racerCount) {
+    engine::Log::Error(engine::Str("[Track] The start grid has ", points.size(), " slots for ", racerCount,
+                                   " racers; the cars without a slot stay where they are"));
+  }
+  if (cinematicCamera) {
+    cameraAnimator.Reset(cinematicCamera->gameObject().GetComponent<engine::Animator>());
+    if (!cameraAnimator) cameraAnimator.Reset(cinematicCamera->gameObject().GetComponentInChildren<engine::Animator>(true));
+  }
+  if (cameraAnimator) {
+    cameraAnimator->speed = 0.0f;
+    if (racerCount <= 2 && twoOrLessCarsAnimControl) cameraAnimator->SetController(twoOrLessCarsAnimControl);
+  }
   if (racerCount != 1 || points.size() < 2 || !points[0] || !points[1]) return;
   engine::Transform& first = points[0]->transform();
   first.SetPosition((first.Position() + points[1]->transform().Position()) * 0.5f);
+}
+
+bool TrackStartingLocations::IsCinematicCameraOn() const {
+  if (!cinematicCamera) return false;
+  const engine::Camera* camera = cinematicCamera->gameObject().GetComponent<engine::Camera>();
+  return camera && camera->IsActiveAndEnabled();
+}
+
+void TrackStartingLocations::ToggleCinematicCamera(bool enable) {
+  if (!cinematicCamera) return;
+  if (engine::Camera* camera = cinematicCamera->gameObject().GetComponent<engine::Camera>()) camera->SetEnabled(enable);
 }
 
 void TrackStartingLocations::PlayPreRaceCamera() {
   GameController* game = GameController::instance.Get();
   if (game && game->cam) game->cam->Toggle(false);
   if (game && game->ui) game->ui->ToggleButtonsAndHUD(false);
-  PreRaceCameraFinished();
+  if (!cameraAnimator || !cinematicCamera) {
+    PreRaceCameraFinished();
+    return;
+  }
+  ToggleCinematicCamera(true);
+  cameraAnimator->speed = 1.0f;
+  if (TrackBGControl* background = TrackBGControl::instance.Get()) {
+    if (engine::Camera* camera = cinematicCamera->gameObject().GetComponent<engine::Camera>()) {
+      background->SetPlayerCamera(*camera);
+    }
+  }
 }
 
 void TrackStartingLocations::DisablePreRaceCamera() {
+  ToggleCinematicCamera(false);
   GameController* game = GameController::instance.Get();
   if (game && game->cam) game->cam->Toggle(true);
   if (game && game->ui) game->ui->ToggleButtonsAndHUD(true);
 }
 
 void TrackStartingLocations::PreRaceCameraFinished() {
-  if (GameController* game = GameController::instance.Get()) game->PreRaceCinematicFinished();
-  ScriptExtensions::Invoke(this, &TrackStartingLocations::Disable, disableDelay);
+  GameController* game = GameController::instance.Get();
+  if (game) game->PreRaceCinematicFinished();
+  ToggleCinematicCamera(false);
+  if (game && game->cam) game->cam->Toggle(true);
+  ScriptExtensions::Reinvoke(this, &TrackStartingLocations::Disable, disableDelay);
 }
 
 void TrackStartingLocations::Disable() { gameObject().SetActive(false); }

@@ -8,12 +8,14 @@
 #include "data/data_manager.h"
 #include "data/debug_map_data.h"
 #include "platform/audio/audio_source.h"
+#include "platform/base/random.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/world.h"
 #include "platform/scenes/scene_manager.h"
 #include "race_test_support.h"
 #include "racing/cameras/follow_camera.h"
 #include "racing/hud/race_loader.h"
+#include "racing/hud/tutorial_window.h"
 #include "racing/hud/ui_control.h"
 #include "racing/race/race_start_countdown.h"
 #include "racing/track/track_controller.h"
@@ -191,6 +193,47 @@ TEST_F(TrackTestSceneTest, TheLoadingScreenHandsOverToTheRace) {
   Seconds(GameController::startDelay + 0.1f);
   ASSERT_EQ(started.Count(), 1u);
   EXPECT_NEAR(started.times[0] - hidden.times[0], GameController::startDelay, 1.5f * kFrame);
+}
+
+TEST_F(TrackTestSceneTest, NoCarOnTheGridIsWarnedOfTheWrongWayBeforeTheStart) {
+  // The player's slot is drawn from the seed; the back rows lie two points behind the line.
+  for (uint64_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    engine::Random::Shared().Seed(seed);
+    LoadTrack();
+    Seconds(GameController::startDelay - 0.2f);
+    EXPECT_FALSE(Track().IsWrongWayShown());
+    EXPECT_FALSE(log.Contains("Wrong way!"));
+  }
+}
+
+// A map that asks for the tutorial holds the race until the player closes it; the race camera
+// and HUD show behind it.
+class TutorialRaceTest : public TrackTestSceneTest {
+ protected:
+  void SetUp() override {
+    TrackTestSceneTest::SetUp();
+    DebugMapData::Instance().showTutorial = true;
+  }
+  void TearDown() override {
+    DebugMapData::Instance().showTutorial = false;
+    TrackTestSceneTest::TearDown();
+  }
+};
+
+TEST_F(TutorialRaceTest, TheRaceWaitsForTheTutorialAndStartsAfterItCloses) {
+  EventProbe started;
+  started.Listen(GameController::RaceStartedEvent);
+  LoadTrack();
+  Seconds(GameController::startDelay + 1.0f);
+  auto tutorials = engine::World::Get().FindObjectsOfType<TutorialWindow>();
+  ASSERT_EQ(tutorials.size(), 1u);
+  EXPECT_EQ(started.Count(), 0u) << "the race waits behind the tutorial";
+  tutorials[0]->ButtonPressed();
+  tutorials[0]->ButtonPressed();
+  Seconds(TutorialWindow::slideTime + GameController::startDelay + 0.5f);
+  EXPECT_EQ(started.Count(), 1u) << "closed once, the race starts once";
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
 }  // namespace

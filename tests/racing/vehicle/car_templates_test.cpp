@@ -9,6 +9,10 @@
 #include "platform/resources/object_template.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/layers.h"
+#include "racing/audio/car_sounds.h"
+#include "racing/effects/car_materials.h"
+#include "racing/effects/car_shadow.h"
+#include "racing/effects/spark_controller.h"
 #include "racing/vehicle/car_collider.h"
 #include "support/log_capture.h"
 #include "vehicle_test_support.h"
@@ -136,6 +140,75 @@ TEST_F(CarTemplatesTest, EveryCarDrivesOffTheGrid) {
     EXPECT_TRUE(car->dt->sensors->isNearGround) << path;
     EXPECT_LT(std::abs(car->transform().Position().x), 0.05f) << path << " drives straight";
     engine::Destroy(&car->gameObject());
+    Steps(1);
+  }
+}
+
+// Every car carries its sound mixer with all its sources, brake lights and paint, sparks on both
+// flanks and a blob shadow.
+TEST_F(CarTemplatesTest, EveryCarCarriesItsSoundsAndEffects) {
+  for (const std::string& path : CatalogueTemplates()) {
+    testing_support::LogCapture log;
+    auto carTemplate = engine::Resources::Load<engine::ObjectTemplate>(path);
+    GameObject* object = engine::Instantiate(*carTemplate);
+    ASSERT_NE(object, nullptr) << path;
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u) << path;
+
+    CarSounds* sounds = CarSounds::Of(*object);
+    ASSERT_NE(sounds, nullptr) << path;
+    EXPECT_NE(&sounds->gameObject(), object) << path << ": the mixer sits on a child of the car";
+    struct Part {
+      CarSoundSource* source;
+      bool loop;
+    };
+    const std::vector<Part> parts = {
+        {sounds->engineSource.Get(), true},    {sounds->engineIdleSource.Get(), true},
+        {sounds->brakeSource.Get(), true},     {sounds->skidSource.Get(), true},
+        {sounds->crashHighSource.Get(), false}, {sounds->crashLowSource.Get(), false},
+    };
+    std::vector<Part> all = parts;
+    ASSERT_NE(sounds->nitroSource.Get(), nullptr) << path;
+    const CarNitroSoundSource& nitro = *sounds->nitroSource;
+    all.push_back({nitro.start.Get(), false});
+    all.push_back({nitro.idle.Get(), true});
+    all.push_back({nitro.end.Get(), false});
+    std::set<CarSoundSource*> distinct;
+    for (const Part& part : all) {
+      ASSERT_NE(part.source, nullptr) << path;
+      ASSERT_NE(part.source->source.Get(), nullptr) << path;
+      EXPECT_GT(part.source->ClipLength(), 0.0f) << path << " " << part.source->gameObject().Name();
+      EXPECT_EQ(part.source->Looping(), part.loop) << path << " " << part.source->gameObject().Name();
+      EXPECT_GT(part.source->baseVolume, 0.0f) << path;
+      EXPECT_FALSE(part.source->IsPlaying()) << path;
+      distinct.insert(part.source);
+    }
+    EXPECT_EQ(distinct.size(), all.size()) << path;
+    // The loop comes in 1.5 s before the burst ends.
+    EXPECT_GT(nitro.start->ClipLength(), 1.5f) << path;
+
+    CarMaterials* materials = CarMaterials::Of(*object);
+    ASSERT_NE(materials, nullptr) << path;
+    ASSERT_NE(materials->mat, nullptr) << path;
+    EXPECT_LT(materials->cruiseLightsAlpha, materials->brakeLightsAlpha) << path;
+    EXPECT_FLOAT_EQ(materials->lightsColor.a, materials->cruiseLightsAlpha) << path;
+    ASSERT_EQ(materials->colorMaterials.size(), 1u) << path;
+    ASSERT_NE(materials->colorMaterials[0], nullptr) << path;
+    ASSERT_EQ(materials->colorRenderers.size(), 1u) << path;
+    ASSERT_NE(materials->colorRenderers[0].Get(), nullptr) << path;
+    EXPECT_EQ(materials->colorRenderers[0]->SharedMaterial(), materials->colorMaterials[0]) << path;
+
+    SparkController* sparks = object->GetComponent<SparkController>();
+    ASSERT_NE(sparks, nullptr) << path;
+    ASSERT_NE(sparks->leftSparkles.Get(), nullptr) << path;
+    ASSERT_NE(sparks->rightSparkles.Get(), nullptr) << path;
+    EXPECT_LT(sparks->leftSparkles->transform().LocalPosition().x, 0.0f) << path;
+    EXPECT_GT(sparks->rightSparkles->transform().LocalPosition().x, 0.0f) << path;
+    EXPECT_NE(sparks->leftSparkles->SharedMaterial(), nullptr) << path;
+
+    CarShadow* shadow = object->GetComponentInChildren<CarShadow>();
+    ASSERT_NE(shadow, nullptr) << path;
+    EXPECT_EQ(shadow->carTransform.Get(), object) << path;
+    engine::Destroy(object);
     Steps(1);
   }
 }

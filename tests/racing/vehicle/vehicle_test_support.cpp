@@ -12,6 +12,8 @@
 #include "platform/schedule/call_scheduler.h"
 #include "platform/schedule/routine_runner.h"
 #include "platform/time/game_time.h"
+#include "racing/audio/register_types.h"
+#include "racing/effects/register_types.h"
 #include "racing/vehicle/car_hooks.h"
 #include "racing/vehicle/register_types.h"
 
@@ -20,6 +22,9 @@ namespace vehicle_test {
 void VehicleTest::SetUp() {
   RegisterCoreTypes();
   RegisterRacingVehicleTypes();
+  // The car templates carry their sounds and effects.
+  RegisterRacingCarAudioTypes();
+  RegisterRacingEffectTypes();
   engine::World::Get().Reset();
   engine::CallScheduler::Main().Clear();
   engine::RoutineRunner::Main().Clear();

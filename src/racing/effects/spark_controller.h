@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+
+#include "platform/physics/collision.h"
+#include "platform/physics/physics_material.h"
+#include "platform/render/particle_system.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/ref.h"
+
+// Sparks on the car's left or right flank while it scrapes a wall or another car.
+class SparkController : public engine::Behaviour {
+ public:
+  engine::Ref<engine::ParticleSystem> leftSparkles;
+  engine::Ref<engine::ParticleSystem> rightSparkles;
+  bool leftSparklesOn = false;
+  bool rightSparklesOn = false;
+  std::shared_ptr<engine::PhysicsMaterial> wallMaterial;
+  std::shared_ptr<engine::PhysicsMaterial> carMaterial;
+
+  void OnCreate() override;
+  void Start() override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
+  void OnCollisionStay(const engine::Collision& collision) override;
+  void OnCollisionExit(const engine::Collision& collision) override;
+
+ private:
+  bool Sparking(const engine::Collider* other) const;
+  void StopBoth();
+};

@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/scene/behaviour.h"
+#include "platform/scene/ref.h"
+
+class TrackStartingLocations;
+
+// The pre-race camera. Its flight ends with an animation event calling PreRaceCinematicFinished.
+class CinematicCamera : public engine::Behaviour {
+ public:
+  engine::Ref<TrackStartingLocations> startLocs;
+
+  void PreRaceCinematicFinished();
+};

@@ -1,0 +1,9 @@
+#include "racing/track/track1_ramp_collider.h"
+
+#include "racing/track/track_controller.h"
+
+void Track1RampCollider::Start() {
+  TrackController* controller = track ? track.Get() : TrackController::instance.Get();
+  if (!controller) return;
+  gameObject().SetActive(StandsFor(controller->GetCurrentPathVariant(), controller->reverse));
+}

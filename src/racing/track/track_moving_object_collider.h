@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/scene/behaviour.h"
+#include "platform/scene/ref.h"
+
+class TrackMovingObject;
+
+// On a traffic vehicle's collider (tagged "MovingObjects"): a car that hits it stops the vehicle.
+class TrackMovingObjectCollider : public engine::Behaviour {
+ public:
+  engine::Ref<TrackMovingObject> parent;
+
+  // Lets the vehicle model report its hits on traffic colliders.
+  static void RegisterHooks();
+
+  void OnCreate() override;
+  void Crash();
+};

@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/scene/behaviour.h"
+
+// Where one traffic vehicle starts, and which way it drives along the path points.
+class TrackMovingObjectPlacement : public engine::Behaviour {
+ public:
+  // Drives with increasing point index.
+  bool forward = true;
+};

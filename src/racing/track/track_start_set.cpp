@@ -1,0 +1,7 @@
+#include "racing/track/track_start_set.h"
+
+#include "core/creation_helper.h"
+
+TrackStartSet* TrackStartSet::Create(const std::string& templateName) {
+  return CreationHelper::Spawn<TrackStartSet>(directory + templateName, engine::Vector3(0.0f));
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/game_mode_data.h"
+#include "data/map_data.h"
+#include "data/race_data.h"
+#include "platform/base/lifetime.h"
+#include "platform/time/game_time.h"
+#include "racing/hud/race_loader.h"
+#include "support/engine_fixture.h"
+#include "support/log_capture.h"
+
+namespace loader_test {
+
+// Records the game time of every raise of the events it is subscribed to.
+struct EventTimes : engine::Lifetime {
+  std::vector<float> times;
+  void Hit() { times.push_back(engine::Time::GameTime()); }
+  size_t Count() const { return times.size(); }
+  void Listen(EventExtensions::EventDelegate& event) { event.Add(this, &EventTimes::Hit); }
+};
+
+// A clean engine with every game type declared, an in-memory store and a 16:9 screen. The race
+// description is the debug race until a test puts a map of its own into it.
+class LoaderTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A map of `type`, 3 laps, in a mode named "Test Mode" with that repeat multiplier; its
+  // three-step goal pays 300/200/100 gold, 3/2/1 VIP and 30/20/10 experience, best step first.
+  MapData& AddMap(RaceType type, float repeatMultiplier = 0.5f);
+  // The race description of a race on `map`.
+  void RaceOn(MapData& map);
+  // The screen from its template, not yet initialised (a test may change its fields first).
+  RaceLoader& SpawnScreen();
+  // The screen as the menu's race start makes it.
+  RaceLoader& StartScreen();
+
+  static void SetScreen(int width, int height);
+
+  testing_support::LogCapture log;
+  GameModeData mode;
+};
+
+}  // namespace loader_test
