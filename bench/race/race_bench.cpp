@@ -8,27 +8,15 @@
 #include <chrono>
 #include <memory>
 
-#include "core/app_state_event_dispatcher.h"
-#include "core/escape_button_handler.h"
-#include "core/register_types.h"
-#include "core/sfx_manager.h"
-#include "data/data_manager.h"
-#include "data/options.h"
-#include "data/player_data.h"
-#include "data/register_types.h"
+#include "game/setup/game_setup.h"
 #include "platform/app/application.h"
-#include "platform/app/register_types.h"
 #include "platform/base/app_paths.h"
 #include "platform/base/log.h"
-#include "platform/render/register_types.h"
 #include "platform/scenes/scene_manager.h"
 #include "platform/store/key_value_store.h"
 #include "platform/store/memory_key_value_store.h"
 #include "platform/time/game_time.h"
-#include "racing/race/global_init.h"
 #include "racing/race/race_switches.h"
-#include "racing/race/register_types.h"
-#include "racing/vehicle/register_types.h"
 
 namespace {
 
@@ -37,28 +25,8 @@ constexpr const char* kScene = "city_velmo";
 void Prepare() {
   engine::Log::SetStderr(false);
   engine::AppPaths::SetAssetRoot(VELMO_ASSET_DIR);
-  engine::RegisterPlatformTypes();
-  engine::RegisterRenderTypes();
-  RegisterCoreTypes();
-  RegisterDataTypes();
-  RegisterRacingVehicleTypes();
-  RegisterRacingRaceTypes();
-  GlobalInit::init = [] {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    EscapeButtonHandler::Init();
-    Options::Load();
-    PlayerData::Load();
-    DataManager::Init();
-  };
-  GlobalInit::lateInit = [] {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    AppStateEventDispatcher::Create();
-    SFXManager::Create();
-  };
+  RegisterGameTypes();
+  HandDownStartupPhases();
   RaceSwitches::autopilot = true;
   RaceSwitches::menuMissing = [] { engine::Application::Quit(); };
 }

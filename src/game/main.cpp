@@ -2,58 +2,17 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state_event_dispatcher.h"
-#include "core/escape_button_handler.h"
-#include "core/register_types.h"
-#include "core/sfx_manager.h"
-#include "data/data_manager.h"
-#include "data/options.h"
-#include "data/player_data.h"
-#include "data/register_types.h"
+#include "game/setup/game_setup.h"
 #include "platform/app/application.h"
 #include "platform/app/command_line.h"
-#include "platform/app/register_types.h"
 #include "platform/base/log.h"
-#include "platform/render/register_types.h"
 #include "platform/scenes/scene_manager.h"
 #include "platform/store/sqlite_key_value_store.h"
 #include "racing/race/global_init.h"
 #include "racing/race/race_switches.h"
-#include "racing/race/register_types.h"
-#include "racing/vehicle/register_types.h"
 
 namespace {
 constexpr const char* kBootScene = "Boot";
-
-void RegisterGameTypes() {
-  engine::RegisterPlatformTypes();
-  engine::RegisterRenderTypes();
-  RegisterCoreTypes();
-  RegisterDataTypes();
-  RegisterRacingVehicleTypes();
-  RegisterRacingRaceTypes();
-}
-
-// The start-up phases as far as the layers below the front end go, so that a track scene
-// started on its own has its settings, profile, data root and sounds. Each runs once.
-void HandDownStartupPhases() {
-  GlobalInit::init = [] {
-    static bool initialized = false;
-    if (initialized) return;
-    initialized = true;
-    EscapeButtonHandler::Init();
-    Options::Load();
-    PlayerData::Load();
-    DataManager::Init();
-  };
-  GlobalInit::lateInit = [] {
-    static bool lateInitialized = false;
-    if (lateInitialized) return;
-    lateInitialized = true;
-    AppStateEventDispatcher::Create();
-    SFXManager::Create();
-  };
-}
 
 // The game's own switches for tests and benchmarks, taken out of the arguments before the
 // engine reads the rest. False with a message on a bad one.

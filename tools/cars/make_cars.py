@@ -18,6 +18,9 @@ import struct
 import sys
 import zlib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+import generated_files  # noqa: E402
+
 LAYER_CAR = 10
 TAG = "Cars"
 # The body's collider stops this far above the track: only the frictionless skid plate under
@@ -420,33 +423,9 @@ def main(argv):
     args = [a for a in argv if a != "--check"]
     root = os.path.abspath(args[0] if args else os.path.join(os.path.dirname(__file__), "..", ".."))
     files = outputs(root)
-    stale = []
-    # Files the tool no longer makes, in the folders it owns.
-    for folder in (os.path.join(root, "assets", "Prefabs", "Cars"), os.path.join(root, "assets", *MODELS.split("/"))):
-        for dirpath, _, names in os.walk(folder):
-            for name in names:
-                path = os.path.join(dirpath, name)
-                if path in files:
-                    continue
-                if check:
-                    stale.append(os.path.relpath(path, root) + " (not made any more)")
-                else:
-                    os.remove(path)
-    for path, text in sorted(files.items()):
-        data = text if isinstance(text, bytes) else text.encode()
-        current = open(path, "rb").read() if os.path.exists(path) else None
-        if current == data:
-            continue
-        if check:
-            stale.append(os.path.relpath(path, root))
-            continue
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(data)
-    if stale:
-        print("Out of date (run tools/cars/make_cars.py):\n  " + "\n  ".join(stale))
-        return 1
-    return 0
+    # Files the tool no longer makes go from the folders it owns.
+    owned = [os.path.join(root, "assets", "Prefabs", "Cars"), os.path.join(root, "assets", *MODELS.split("/"))]
+    return generated_files.sync(files, root, owned, check, "tools/cars/make_cars.py")
 
 
 if __name__ == "__main__":

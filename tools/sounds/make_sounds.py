@@ -16,6 +16,9 @@ import struct
 import sys
 import wave
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+import generated_files  # noqa: E402
+
 RATE = 22050
 FOLDERS = ["Car", "Race", "Loader"]
 
@@ -239,31 +242,8 @@ def main(argv):
     root = os.path.abspath(args[0] if args else os.path.join(os.path.dirname(__file__), "..", ".."))
     base = os.path.join(root, "assets", "Sounds")
     files = {os.path.join(base, *name.split("/")) + ".wav": wav_bytes(s) for name, s in sounds().items()}
-    stale = []
-    for folder in FOLDERS:
-        for dirpath, _, names in os.walk(os.path.join(base, folder)):
-            for name in names:
-                path = os.path.join(dirpath, name)
-                if path in files:
-                    continue
-                if check:
-                    stale.append(os.path.relpath(path, root) + " (not made any more)")
-                else:
-                    os.remove(path)
-    for path, data in sorted(files.items()):
-        current = open(path, "rb").read() if os.path.exists(path) else None
-        if current == data:
-            continue
-        if check:
-            stale.append(os.path.relpath(path, root))
-            continue
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(data)
-    if stale:
-        print("Out of date (run tools/sounds/make_sounds.py):\n  " + "\n  ".join(stale))
-        return 1
-    return 0
+    owned = [os.path.join(base, folder) for folder in FOLDERS]
+    return generated_files.sync(files, root, owned, check, "tools/sounds/make_sounds.py")
 
 
 if __name__ == "__main__":

@@ -25,6 +25,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_layouts  # noqa: E402
+import scene_math  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
@@ -170,7 +171,7 @@ def layout_world(root, base):
         poses[path] = (pose, node)
         for child in node.get("children", []):
             visit(child, pose, f"{path}/{child.get('name')}" if path else child.get("name", ""))
-    visit(root, make_layouts.Pose(base), "")
+    visit(root, scene_math.Pose(base), "")
     return poses
 
 
@@ -195,7 +196,7 @@ def on_grid(line, s):
 
 
 def yaw_forward(rotation):
-    fx, _, fz = make_layouts.quat_rotate(rotation, (0, 0, 1))
+    fx, _, fz = scene_math.quat_rotate(rotation, (0, 0, 1))
     norm = math.hypot(fx, fz) or 1.0
     return fx / norm, fz / norm
 

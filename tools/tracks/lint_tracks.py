@@ -22,6 +22,9 @@ import os
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scene_math import quat_euler, quat_rotate, component, read_obj, Pose  # noqa: E402
+
 MIN_POINTS = 4
 MAX_SPACING_RATIO = 2.5
 MIN_HALF_WIDTH = 6.0
@@ -36,51 +39,6 @@ class LintError(Exception):
 
 
 # --- poses ----------------------------------------------------------------------------------
-
-def quat_mul(a, b):
-    aw, ax, ay, az = a
-    bw, bx, by, bz = b
-    return (aw * bw - ax * bx - ay * by - az * bz,
-            aw * bx + ax * bw + ay * bz - az * by,
-            aw * by - ax * bz + ay * bw + az * bx,
-            aw * bz + ax * by - ay * bx + az * bw)
-
-
-def quat_axis(axis, degrees):
-    half = math.radians(degrees) / 2
-    s = math.sin(half)
-    return (math.cos(half), axis[0] * s, axis[1] * s, axis[2] * s)
-
-
-def quat_euler(euler):
-    # Applied z, then x, then y.
-    x, y, z = euler
-    return quat_mul(quat_axis((0, 1, 0), y), quat_mul(quat_axis((1, 0, 0), x), quat_axis((0, 0, 1), z)))
-
-
-def rotate(q, v):
-    w, x, y, z = q
-    r = quat_mul(quat_mul(q, (0.0, v[0], v[1], v[2])), (w, -x, -y, -z))
-    return (r[1], r[2], r[3])
-
-
-class Pose:
-    def __init__(self, position=(0.0, 0.0, 0.0), rotation=(1.0, 0.0, 0.0, 0.0), scale=(1.0, 1.0, 1.0)):
-        self.position, self.rotation, self.scale = position, rotation, scale
-
-    def child(self, node):
-        local = node.get("position", [0, 0, 0])
-        rot = node.get("rotation", [0, 0, 0])
-        q = (rot[3], rot[0], rot[1], rot[2]) if len(rot) == 4 else quat_euler(rot)
-        scale = node.get("scale", [1, 1, 1])
-        return Pose(self.apply(local), quat_mul(self.rotation, q),
-                    tuple(self.scale[i] * scale[i] for i in range(3)))
-
-    def apply(self, p):
-        scaled = tuple(p[i] * self.scale[i] for i in range(3))
-        r = rotate(self.rotation, scaled)
-        return tuple(self.position[i] + r[i] for i in range(3))
-
 
 # --- the scene ------------------------------------------------------------------------------
 
@@ -162,30 +120,7 @@ class Scene:
             yield from self.walk(root)
 
 
-def component(node, type_name):
-    for entry in node["components"] if node else []:
-        if isinstance(entry, dict) and entry.get("type") == type_name:
-            return entry.get("fields", {})
-    return None
-
-
 # --- the road surface -----------------------------------------------------------------------
-
-def read_obj(path):
-    positions, triangles = [], []
-    with open(path) as f:
-        for line in f:
-            parts = line.split()
-            if not parts:
-                continue
-            if parts[0] == "v":
-                positions.append(tuple(float(x) for x in parts[1:4]))
-            elif parts[0] == "f":
-                corners = [int(token.split("/")[0]) - 1 for token in parts[1:]]
-                for i in range(1, len(corners) - 1):
-                    triangles.append((corners[0], corners[i], corners[i + 1]))
-    return positions, triangles
-
 
 class Ground:
     """Vertical rays against the collision meshes on the "Track" layer."""
@@ -373,7 +308,7 @@ class Lint:
         """The slot's position in the grid's frame."""
         p = [slot["pose"].position[i] - grid["pose"].position[i] for i in range(3)]
         w, x, y, z = grid["pose"].rotation
-        return rotate((w, -x, -y, -z), p)
+        return quat_rotate((w, -x, -y, -z), p)
 
     def check_grid(self, label, chain, slots, ground):
         # The track controller stands the grid on the first point, facing along the chain.

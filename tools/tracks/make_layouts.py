@@ -25,6 +25,11 @@ import math
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scene_math import fmt, rounded, yaw_of, component, read_obj, Pose  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+import generated_files  # noqa: E402
+
 RING_MODEL = "Models/Checkpoint/Ring"
 RING_MATERIAL = "Materials/Checkpoint/Ring"
 # Zones of a gate sit on this layer so that the drivers' rays pass through them.
@@ -39,64 +44,7 @@ class LayoutError(Exception):
     pass
 
 
-def fmt(value):
-    text = f"{value:.4f}".rstrip("0").rstrip(".")
-    return "0" if text in ("-0", "") else text
-
-
-def rounded(values):
-    return [float(fmt(v)) for v in values]
-
-
 # --- transforms -----------------------------------------------------------------------------
-
-def quat_mul(a, b):
-    aw, ax, ay, az = a
-    bw, bx, by, bz = b
-    return (aw * bw - ax * bx - ay * by - az * bz,
-            aw * bx + ax * bw + ay * bz - az * by,
-            aw * by - ax * bz + ay * bw + az * bx,
-            aw * bz + ax * by - ay * bx + az * bw)
-
-
-def quat_axis(axis, degrees):
-    half = math.radians(degrees) / 2
-    s = math.sin(half)
-    return (math.cos(half), axis[0] * s, axis[1] * s, axis[2] * s)
-
-
-def quat_euler(euler):
-    # Applied z, then x, then y.
-    x, y, z = euler
-    return quat_mul(quat_axis((0, 1, 0), y), quat_mul(quat_axis((1, 0, 0), x), quat_axis((0, 0, 1), z)))
-
-
-def quat_rotate(q, v):
-    w, x, y, z = q
-    p = (0.0, v[0], v[1], v[2])
-    r = quat_mul(quat_mul(q, p), (w, -x, -y, -z))
-    return (r[1], r[2], r[3])
-
-
-class Pose:
-    """A world transform: scale, then rotation, then translation."""
-
-    def __init__(self, position=(0.0, 0.0, 0.0), rotation=(1.0, 0.0, 0.0, 0.0), scale=(1.0, 1.0, 1.0)):
-        self.position, self.rotation, self.scale = tuple(position), tuple(rotation), tuple(scale)
-
-    def apply(self, v):
-        scaled = (v[0] * self.scale[0], v[1] * self.scale[1], v[2] * self.scale[2])
-        r = quat_rotate(self.rotation, scaled)
-        return (r[0] + self.position[0], r[1] + self.position[1], r[2] + self.position[2])
-
-    def child(self, node):
-        local_pos = node.get("position", [0, 0, 0])
-        local_scale = node.get("scale", [1, 1, 1])
-        rotation = node.get("rotation", [0, 0, 0])
-        local_rot = (rotation[3], rotation[0], rotation[1], rotation[2]) if len(rotation) == 4 else quat_euler(rotation)
-        return Pose(self.apply(local_pos), quat_mul(self.rotation, local_rot),
-                    tuple(self.scale[i] * local_scale[i] for i in range(3)))
-
 
 # --- the scene ------------------------------------------------------------------------------
 
@@ -153,13 +101,6 @@ class Scene:
             node = stack.pop()
             yield node
             stack.extend(node["children"])
-
-
-def component(node, type_name):
-    for entry in node["components"] if node else []:
-        if isinstance(entry, dict) and entry.get("type") == type_name:
-            return entry.get("fields", {})
-    return None
 
 
 def track_controller(scene):
@@ -233,25 +174,6 @@ def driving_chain(chain, start, backwards):
 
 
 # --- the road surface -------------------------------------------------------------------------
-
-def read_obj(path):
-    positions, triangles = [], []
-    with open(path) as f:
-        for line in f:
-            parts = line.split()
-            if not parts:
-                continue
-            if parts[0] == "v":
-                positions.append(tuple(float(x) for x in parts[1:4]))
-            elif parts[0] == "f":
-                corners = []
-                for token in parts[1:]:
-                    index = int(token.split("/")[0])
-                    corners.append(index - 1 if index > 0 else len(positions) + index)
-                for i in range(1, len(corners) - 1):
-                    triangles.append((corners[0], corners[i], corners[i + 1]))
-    return positions, triangles
-
 
 class Ground:
     """Vertical rays against the collision meshes of the scene's "Track" layer."""
@@ -347,10 +269,6 @@ class Line:
         tx, tz = b[0] - a[0], b[2] - a[2]
         norm = math.hypot(tx, tz) or 1.0
         return pos, (tx / norm, tz / norm)
-
-
-def yaw_of(tangent):
-    return math.degrees(math.atan2(tangent[0], tangent[1]))
 
 
 def spread(count, first, last):
@@ -625,22 +543,9 @@ def main():
     except (OSError, ValueError, TypeError, LayoutError) as error:
         print(f"{args.source}: {error}")
         return 1
-    stale = []
-    for path, text in sorted(files.items()):
-        full = os.path.join(args.asset_root, path)
-        if args.check:
-            try:
-                with open(full) as f:
-                    if f.read() != text:
-                        stale.append(path)
-            except OSError:
-                stale.append(path)
-            continue
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w") as f:
-            f.write(text)
-    if stale:
-        print("out of date (run tools/tracks/make_layouts.py): " + ", ".join(stale))
+    # The layout folders hold every track's sets, so nothing there is removed.
+    written = {os.path.join(args.asset_root, path): text for path, text in files.items()}
+    if generated_files.sync(written, args.asset_root, [], args.check, "tools/tracks/make_layouts.py"):
         return 1
     print(f"{source['scene']}: {len(files)} files {'up to date' if args.check else 'written'}")
     return 0

@@ -41,18 +41,14 @@ import struct
 import sys
 import zlib
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scene_math import fmt, rounded, yaw_of  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+import generated_files  # noqa: E402
+
 
 class TrackError(Exception):
     pass
-
-
-def fmt(value):
-    text = f"{value:.4f}".rstrip("0").rstrip(".")
-    return "0" if text in ("-0", "") else text
-
-
-def rounded(values):
-    return [float(fmt(v)) for v in values]
 
 
 # --- the centre line -------------------------------------------------------------------------
@@ -435,10 +431,6 @@ def mesh_object(name, layer, model, material, physics=None, tag=None, collider=T
             fields["material"] = physics
         node["components"].append({"type": "MeshCollider", "fields": fields})
     return node
-
-
-def yaw_of(tangent):
-    return math.degrees(math.atan2(tangent[0], tangent[1]))
 
 
 class Track:
@@ -917,34 +909,11 @@ def main():
     except (OSError, ValueError, KeyError, TrackError) as error:
         print(f"{args.source}: {error}")
         return 1
-    stale = []
-    for path, content in sorted(files.items()):
-        full = os.path.join(args.asset_root, path)
-        data = content if isinstance(content, bytes) else content.encode()
-        if args.check:
-            try:
-                with open(full, "rb") as f:
-                    if f.read() != data:
-                        stale.append(path)
-            except OSError:
-                stale.append(path)
-            continue
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "wb") as f:
-            f.write(data)
-    # Files left in the track's own folders from an older source.
     layout = source["track"]
-    for folder in (layout["models"], layout["materials"]):
-        full = os.path.join(args.asset_root, folder)
-        for name in sorted(os.listdir(full)) if os.path.isdir(full) else []:
-            path = f"{folder}/{name}"
-            if path not in files:
-                if args.check:
-                    stale.append(path + " (no longer made)")
-                else:
-                    os.remove(os.path.join(full, name))
-    if stale:
-        print("out of date (run tools/tracks/make_track.py): " + ", ".join(stale))
+    # Files left in the track's own folders from an older source go as well.
+    owned = [os.path.join(args.asset_root, layout["models"]), os.path.join(args.asset_root, layout["materials"])]
+    written = {os.path.join(args.asset_root, path): content for path, content in files.items()}
+    if generated_files.sync(written, args.asset_root, owned, args.check, "tools/tracks/make_track.py"):
         return 1
     print(f"{source['scene']}: {len(files)} files {'up to date' if args.check else 'written'}")
     return 0

@@ -47,19 +47,24 @@ def read_png(path):
     return width, height, channels, rows
 
 
-width, height, channels, rows = read_png(sys.argv[1])
-failed = False
-for check in sys.argv[2:]:
-    where, want = check.split("=")
-    tolerance = 40
-    if "~" in want:
-        want, tolerance = want.split("~")
-        tolerance = int(tolerance)
-    x, y = (int(v) for v in where.split(","))
-    expected = [int(want[i:i + 2], 16) for i in (1, 3, 5)]
-    got = list(rows[y][x * channels:x * channels + 3])
-    if any(abs(g - e) > tolerance for g, e in zip(got, expected)):
-        print(f"pixel {x},{y} is {got}, expected {expected} within {tolerance}")
-        failed = True
-print(f"{sys.argv[1]}: {width}x{height}, {'mismatch' if failed else 'pixels as expected'}")
-sys.exit(1 if failed else 0)
+def main():
+    width, height, channels, rows = read_png(sys.argv[1])
+    failed = False
+    for check in sys.argv[2:]:
+        where, want = check.split("=")
+        tolerance = 40
+        if "~" in want:
+            want, tolerance = want.split("~")
+            tolerance = int(tolerance)
+        x, y = (int(v) for v in where.split(","))
+        expected = [int(want[i:i + 2], 16) for i in (1, 3, 5)]
+        got = list(rows[y][x * channels:x * channels + 3])
+        if any(abs(g - e) > tolerance for g, e in zip(got, expected)):
+            print(f"pixel {x},{y} is {got}, expected {expected} within {tolerance}")
+            failed = True
+    print(f"{sys.argv[1]}: {width}x{height}, {'mismatch' if failed else 'pixels as expected'}")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -21,18 +21,9 @@
 namespace loader_test {
 
 void LoaderTest::SetUp() {
-  EngineTest::SetUp();
-  engine::RegisterPlatformTypes();
-  RegisterCoreTypes();
-  RegisterDataTypes();
-  RegisterRacingVehicleTypes();
-  RegisterRacingRaceTypes();
-  engine::Store::Install(std::make_unique<engine::MemoryKeyValueStore>());
+  race_test::RaceTest::SetUp();
   ASSERT_TRUE(engine::Physics::LoadSettings("ProjectSettings/Physics"));
   Options::Reset();
-  SessionInfo::Reset();
-  EscapeButtonHandler::Clear();
-  CarHooks::Clear();
   SetScreen(1280, 720);
   RaceData::SetDebugRace(1);
   mode.modeName = "Test Mode";
@@ -42,15 +33,9 @@ void LoaderTest::TearDown() {
   // The race description may point at the debug map or at a map of this test.
   RaceData::current.reset();
   mode.maps.clear();
-  DataManager::Destroy();
-  CarHooks::Clear();
-  EscapeButtonHandler::Clear();
-  EngineTest::TearDown();
-  engine::Physics::ResetSettings();
-  engine::Layers::ResetToDefaults();
+  race_test::RaceTest::TearDown();
   engine::DeviceInfo::Reset();
   Device::RefreshAspectRatio();
-  engine::Store::Install(nullptr);
 }
 
 MapData& LoaderTest::AddMap(RaceType type, float repeatMultiplier) {

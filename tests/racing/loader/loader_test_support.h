@@ -9,22 +9,15 @@
 #include "platform/base/lifetime.h"
 #include "platform/time/game_time.h"
 #include "racing/hud/race_loader.h"
-#include "support/engine_fixture.h"
-#include "support/log_capture.h"
+#include "racing/race/race_test_support.h"
 
 namespace loader_test {
 
-// Records the game time of every raise of the events it is subscribed to.
-struct EventTimes : engine::Lifetime {
-  std::vector<float> times;
-  void Hit() { times.push_back(engine::Time::GameTime()); }
-  size_t Count() const { return times.size(); }
-  void Listen(EventExtensions::EventDelegate& event) { event.Add(this, &EventTimes::Hit); }
-};
+using EventTimes = race_test::EventProbe;
 
 // A clean engine with every game type declared, an in-memory store and a 16:9 screen. The race
 // description is the debug race until a test puts a map of its own into it.
-class LoaderTest : public testing_support::EngineTest {
+class LoaderTest : public race_test::RaceTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -41,7 +34,6 @@ class LoaderTest : public testing_support::EngineTest {
 
   static void SetScreen(int width, int height);
 
-  testing_support::LogCapture log;
   GameModeData mode;
 };
 

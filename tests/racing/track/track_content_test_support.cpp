@@ -23,29 +23,11 @@
 
 namespace track_test {
 
-void ContentTest::SetUp() {
-  EngineTest::SetUp();
-  engine::RegisterPlatformTypes();
-  RegisterCoreTypes();
-  RegisterDataTypes();
-  RegisterRacingVehicleTypes();
-  RegisterRacingRaceTypes();
-  engine::Store::Install(std::make_unique<engine::MemoryKeyValueStore>());
-  RaceData::current.reset();
-  SessionInfo::Reset();
-  EscapeButtonHandler::Clear();
-  CarHooks::Clear();
-}
+void ContentTest::SetUp() { race_test::RaceTest::SetUp(); }
 
 void ContentTest::TearDown() {
-  RaceData::current.reset();
-  CarHooks::Clear();
-  EscapeButtonHandler::Clear();
   Timer::time = 0;
-  EngineTest::TearDown();
-  engine::Physics::ResetSettings();
-  engine::Layers::ResetToDefaults();
-  engine::Store::Install(nullptr);
+  race_test::RaceTest::TearDown();
 }
 
 GameController& ContentTest::Build(const Scene& scene) {

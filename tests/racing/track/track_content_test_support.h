@@ -6,8 +6,7 @@
 #include "data/race_data.h"
 #include "platform/scene/game_object.h"
 #include "racing/race/game_controller.h"
-#include "support/engine_fixture.h"
-#include "support/log_capture.h"
+#include "racing/race/race_test_support.h"
 
 class Car;
 class TrackController;
@@ -17,7 +16,7 @@ namespace track_test {
 // A race scene built in code around what the track puts on the road: the race clock, a track
 // controller, the race controller, scripted cars (a car hub without a vehicle model) and,
 // when asked for, the start grid and a follow camera rig. No path pieces, no overlay.
-class ContentTest : public testing_support::EngineTest {
+class ContentTest : public race_test::RaceTest {
  protected:
   struct Scene {
     int racers = 4;
@@ -40,7 +39,6 @@ class ContentTest : public testing_support::EngineTest {
   RaceData& Race() const { return *RaceData::current; }
 
   MapData map;
-  testing_support::LogCapture log;
 };
 
 }  // namespace track_test

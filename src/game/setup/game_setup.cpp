@@ -1,0 +1,43 @@
+#include "game/setup/game_setup.h"
+
+#include "core/app_state_event_dispatcher.h"
+#include "core/escape_button_handler.h"
+#include "core/register_types.h"
+#include "core/sfx_manager.h"
+#include "data/data_manager.h"
+#include "data/options.h"
+#include "data/player_data.h"
+#include "data/register_types.h"
+#include "platform/app/register_types.h"
+#include "platform/render/register_types.h"
+#include "racing/race/global_init.h"
+#include "racing/race/register_types.h"
+#include "racing/vehicle/register_types.h"
+
+void RegisterGameTypes() {
+  engine::RegisterPlatformTypes();
+  engine::RegisterRenderTypes();
+  RegisterCoreTypes();
+  RegisterDataTypes();
+  RegisterRacingVehicleTypes();
+  RegisterRacingRaceTypes();
+}
+
+void HandDownStartupPhases() {
+  GlobalInit::init = [] {
+    static bool initialized = false;
+    if (initialized) return;
+    initialized = true;
+    EscapeButtonHandler::Init();
+    Options::Load();
+    PlayerData::Load();
+    DataManager::Init();
+  };
+  GlobalInit::lateInit = [] {
+    static bool lateInitialized = false;
+    if (lateInitialized) return;
+    lateInitialized = true;
+    AppStateEventDispatcher::Create();
+    SFXManager::Create();
+  };
+}
