@@ -95,6 +95,7 @@ class Obj:
         self.title = title
         self.lines = []
         self.count = 0
+        self.normals = 0
 
     def face(self, points):
         a, b, c = points[0], points[1], points[2]
@@ -104,7 +105,8 @@ class Obj:
         length = math.sqrt(sum(x * x for x in n)) or 1.0
         n = [x / length for x in n]
         self.lines.append("vn %s %s %s" % tuple(num(x) for x in n))
-        normal = len([l for l in self.lines if l.startswith("vn")])
+        self.normals += 1
+        normal = self.normals
         indices = []
         for p in points:
             self.lines.append("v %s %s %s" % tuple(num(x) for x in p))

@@ -158,16 +158,12 @@ class Lint:
                 stack.extend(value)
 
 
-def pose_of(node, parent):
-    return parent.child(node)
-
-
 def layout_world(root, base):
     """Object name path -> world pose for every object of a layout template."""
     poses = {}
 
     def visit(node, parent_pose, path):
-        pose = pose_of(node, parent_pose)
+        pose = parent_pose.child(node)
         poses[path] = (pose, node)
         for child in node.get("children", []):
             visit(child, pose, f"{path}/{child.get('name')}" if path else child.get("name", ""))

@@ -60,7 +60,7 @@ void AICar::OnCreate() {
 void AICar::Start() {
   if (!trackController) trackController = TrackController::instance;
   const int id = car ? car->id : 0;
-  AISkillData skill(1.0f, 0.0f, 1.0f);
+  AISkillData skill = AISkillData::Fallback();
   if (AIManager::instance) {
     skill = AIManager::instance->GetSkillData(id);
   } else {
@@ -102,20 +102,17 @@ void AICar::Start() {
   raceStarted = GameController::instance && GameController::instance->raceStarted;
   if (!raceStarted) {
     GameController::RaceStartedEvent.Add(this, &AICar::RaceStarted);
-    subscribed = true;
   }
 }
 
 void AICar::OnDestroy() {
-  if (subscribed) GameController::RaceStartedEvent.Remove(this, &AICar::RaceStarted);
-  subscribed = false;
+  GameController::RaceStartedEvent.Remove(this, &AICar::RaceStarted);
   if (newWayPoint) engine::Destroy(newWayPoint.Get());
   if (helpTrackPosObj) engine::Destroy(helpTrackPosObj.Get());
 }
 
 void AICar::RaceStarted() {
-  if (subscribed) GameController::RaceStartedEvent.Remove(this, &AICar::RaceStarted);
-  subscribed = false;
+  GameController::RaceStartedEvent.Remove(this, &AICar::RaceStarted);
   raceStarted = true;
   // A driver without nitro (the player's slot) or without a path has no bursts to fire.
   if (aiNitroFactor > 0 && !path.empty()) {
@@ -160,12 +157,13 @@ Car* AICar::OtherCar(const engine::RaycastHit& hit) const {
   return other != car.Get() ? other : nullptr;
 }
 
-bool AICar::CastForCar(const Vector3& origin, const Vector3& direction, float reach, engine::RaycastHit& hit) const {
+Car* AICar::CastForCar(const Vector3& origin, const Vector3& direction, float reach) const {
   engine::RayQuery query;
   query.maxDistance = reach;
   query.layerMask = opponentsLayer;
   query.exclude = body.Get();
-  return engine::Physics::Raycast(engine::Ray(origin, direction), hit, query) && OtherCar(hit);
+  engine::RaycastHit hit;
+  return engine::Physics::Raycast(engine::Ray(origin, direction), hit, query) ? OtherCar(hit) : nullptr;
 }
 
 float AICar::OpponentHorizontalDif(const engine::RaycastHit& hit) const {
@@ -173,9 +171,8 @@ float AICar::OpponentHorizontalDif(const engine::RaycastHit& hit) const {
   return other ? other->Position().z - transform().Position().z : 0.0f;
 }
 
-bool AICar::IsOpponentFaster(const engine::RaycastHit& hit) const {
-  const Car* other = OtherCar(hit);
-  const Drivetrain* otherDt = other ? other->GetComponent<Drivetrain>() : nullptr;
+bool AICar::IsOpponentFaster(const Car& other) const {
+  const Drivetrain* otherDt = other.dt ? other.dt.Get() : other.GetComponent<Drivetrain>();
   if (!otherDt) return true;
   const float ownVelo = dt ? dt->velo : 0.0f;
   return otherDt->velo > speedDifParameter * ownVelo;
@@ -186,12 +183,11 @@ engine::GameObject* AICar::CurrentPoint() const {
   return path[static_cast<size_t>(currentPathObj)].Get();
 }
 
-bool AICar::IsTooCloseToBound(const engine::RaycastHit& hit, const Vector3& dir) const {
+bool AICar::IsTooCloseToBound(const Car& other, const Vector3& dir) const {
   const engine::GameObject* point = CurrentPoint();
-  const Car* other = OtherCar(hit);
-  if (!point || !other) return false;
+  if (!point) return false;
   const float a = point->transform().Position().z;
-  const float b = other->transform().Position().z;
+  const float b = other.transform().Position().z;
   if (dir.z < 0) return a - b >= -kBoundMargin;
   return a - b > kBoundMargin;
 }
@@ -219,18 +215,18 @@ void AICar::Update() {
   const Vector3 rightForward = rightRayPoint ? rightRayPoint->transform().Forward() : forward;
   const Vector3 rays[4][2] = {
       {leftOrigin, forward}, {rightOrigin, forward}, {leftOrigin, leftForward}, {rightOrigin, rightForward}};
-  engine::RaycastHit hit;
   for (const auto& ray : rays) {
-    if (!CastForCar(ray[0], ray[1], reach, hit)) continue;
-    const Vector3 toOther = math::Normalized(OtherCar(hit)->transform().Position() - self.Position());
-    isLeft = IsTooCloseToBound(hit, toOther);
-    isObstacle = !IsOpponentFaster(hit);
+    const Car* other = CastForCar(ray[0], ray[1], reach);
+    if (!other) continue;
+    const Vector3 toOther = math::Normalized(other->transform().Position() - self.Position());
+    isLeft = IsTooCloseToBound(*other, toOther);
+    isObstacle = !IsOpponentFaster(*other);
   }
 
   const Vector3 centre = centralPoint ? centralPoint->transform().Position() : self.Position();
-  isSideCollision = CastForCar(centre, self.Right(), kSideReach, hit);
+  isSideCollision = CastForCar(centre, self.Right(), kSideReach) != nullptr;
   if (isSideCollision) isLeft = false;
-  if (CastForCar(centre, -self.Right(), kSideReach, hit)) {
+  if (CastForCar(centre, -self.Right(), kSideReach)) {
     isLeft = true;
     isSideCollision = true;
   }

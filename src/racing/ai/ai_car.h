@@ -79,13 +79,13 @@ class AICar : public engine::Behaviour {
   static float RubberBand(int pointsAhead, float modifyFactor);
 
  private:
-  bool IsOpponentFaster(const engine::RaycastHit& hit) const;
-  bool IsTooCloseToBound(const engine::RaycastHit& hit, const engine::Vector3& dir) const;
+  bool IsOpponentFaster(const Car& other) const;
+  bool IsTooCloseToBound(const Car& other, const engine::Vector3& dir) const;
   void GetSteer(bool obstacle, bool isLeft, bool isSideCollision);
   // The car struck by a ray, when it is another car.
   Car* OtherCar(const engine::RaycastHit& hit) const;
-  bool CastForCar(const engine::Vector3& origin, const engine::Vector3& direction, float reach,
-                  engine::RaycastHit& hit) const;
+  // The other car a ray strikes, or null.
+  Car* CastForCar(const engine::Vector3& origin, const engine::Vector3& direction, float reach) const;
   // Stuck cars are put back only while they still race.
   bool MayBeReset() const;
   engine::GameObject* CurrentPoint() const;
@@ -101,7 +101,6 @@ class AICar : public engine::Behaviour {
   float stuckTime = 0;
   float timeUntilStuck = 3;
   bool raceStarted = false;
-  bool subscribed = false;
   engine::Ref<engine::GameObject> newWayPoint;
   engine::Ref<engine::GameObject> helpTrackPosObj;
   std::vector<engine::Ref<engine::GameObject>> path;

@@ -35,7 +35,7 @@ AISkillData AIManager::GetSkillData(int racerID) {
   if (!initialized) InitFromRace();
   if (racerID < 0 || racerID >= static_cast<int>(skillDatas.size())) {
     engine::Log::Warning(engine::Str("[AIManager] Getting skill for nonexistent id: ", racerID));
-    return AISkillData(1.0f, 0.0f, 1.0f);
+    return AISkillData::Fallback();
   }
   return skillDatas[static_cast<size_t>(racerID)];
 }

@@ -11,4 +11,7 @@ class AISkillData {
   AISkillData() = default;
   AISkillData(float baseSkill_, float modifier_, float nitroFactor_)
       : baseSkill(baseSkill_), modifier(modifier_), nitroFactor(nitroFactor_) {}
+
+  // A racer the skill table does not know: skill 1, no rubber band, full nitro.
+  static AISkillData Fallback() { return {1.0f, 0.0f, 1.0f}; }
 };

@@ -9,18 +9,29 @@
 #include "racing/vehicle/car_hooks.h"
 #include "racing/vehicle/drivetrain.h"
 
+namespace {
+
+CarSounds* SoundsOf(Drivetrain& dt) {
+  if (auto* known = static_cast<CarSounds*>(dt.sounds.Get())) return known;
+  CarSounds* found = CarSounds::Of(dt.gameObject());
+  dt.sounds.Reset(found);
+  return found;
+}
+
+}  // namespace
+
 void RegisterCarSoundHooks() {
   CarHooks::crash = [](Drivetrain& dt, const engine::Collision& collision) {
-    if (CarSounds* sounds = CarSounds::Of(dt.gameObject())) sounds->Crash(collision);
+    if (CarSounds* sounds = SoundsOf(dt)) sounds->Crash(collision);
   };
   CarHooks::startNitroSound = [](Drivetrain& dt) {
-    if (CarSounds* sounds = CarSounds::Of(dt.gameObject())) sounds->StartNitro();
+    if (CarSounds* sounds = SoundsOf(dt)) sounds->StartNitro();
   };
   CarHooks::stopNitroSound = [](Drivetrain& dt) {
-    if (CarSounds* sounds = CarSounds::Of(dt.gameObject())) sounds->StopNitro();
+    if (CarSounds* sounds = SoundsOf(dt)) sounds->StopNitro();
   };
   CarHooks::skidVolume = [](Drivetrain& dt, float volume) {
-    if (CarSounds* sounds = CarSounds::Of(dt.gameObject())) sounds->SetSkidVolume(volume);
+    if (CarSounds* sounds = SoundsOf(dt)) sounds->SetSkidVolume(volume);
   };
 }
 

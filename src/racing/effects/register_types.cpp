@@ -12,12 +12,24 @@
 #include "racing/vehicle/car_hooks.h"
 #include "racing/vehicle/drivetrain.h"
 
+namespace {
+
+CarMaterials* MaterialsOf(Drivetrain& dt) {
+  if (auto* known = static_cast<CarMaterials*>(dt.materials.Get())) return known;
+  CarMaterials* found = CarMaterials::Of(dt.gameObject());
+  dt.materials.Reset(found);
+  return found;
+}
+
+}  // namespace
+
 void RegisterCarEffectHooks() {
   CarHooks::toggleLights = [](Drivetrain& dt, bool on) {
-    if (CarMaterials* materials = CarMaterials::Of(dt.gameObject())) materials->ToggleLights(on);
+    if (CarMaterials* materials = MaterialsOf(dt)) materials->ToggleLights(on);
   };
   CarHooks::setColor = [](Car& car, const engine::Color& color) {
-    if (CarMaterials* materials = CarMaterials::Of(car.gameObject())) materials->SetColor(color);
+    CarMaterials* materials = car.dt ? MaterialsOf(*car.dt) : CarMaterials::Of(car.gameObject());
+    if (materials) materials->SetColor(color);
   };
   CarHooks::createSkidmarks = [](const std::string& suffix, float groundOffset) -> engine::Behaviour* {
     return Skidmarks::CreateSkidmarks(suffix, ProjectMaterials::Skids(), groundOffset);

@@ -6,6 +6,7 @@
 #include "core/helper.h"
 #include "core/script_extensions.h"
 #include "data/options.h"
+#include "platform/animation/easing.h"
 #include "platform/animation/tween.h"
 #include "platform/base/log.h"
 #include "platform/scene/game_object.h"
@@ -22,7 +23,6 @@ constexpr float kScaleFromFactor = 2.0f;
 constexpr float kScaleFromTime = 0.5f;
 constexpr float kSpeedFollowRate = 2.0f;
 constexpr float kSpeedSettle = 0.01f;
-constexpr float kHalfPi = 1.5707964f;
 
 void SetText(const engine::Ref<engine::TextMesh>& mesh, const std::string& text) {
   if (mesh) mesh->text = text;
@@ -69,15 +69,15 @@ void PositionDisplay::Update() {
 void PositionDisplay::Toggle(bool enable) { gameObject().SetActive(enable); }
 
 float PositionDisplay::EaseInSine(float start, float end, float v) {
-  return start + (end - start) * (1.0f - std::cos(v * kHalfPi));
+  return engine::Evaluate(engine::Ease::InSine, start, end, v);
 }
 
 float PositionDisplay::EaseInBack(float start, float end, float v) {
-  return (end - start) * v * v * (2.70158f * v - 1.70158f) + start;
+  return engine::Evaluate(engine::Ease::InBack, start, end, v);
 }
 
 float PositionDisplay::EaseInCirc(float start, float end, float v) {
-  return start - (end - start) * (std::sqrt(1.0f - v * v) - 1.0f);
+  return engine::Evaluate(engine::Ease::InCirc, start, end, v);
 }
 
 // --- Lap
@@ -122,9 +122,7 @@ void SpeedDisplay::SetTarget(Drivetrain* drivetrain) {
   SetText(unitsDisplay, mph ? "MPH" : "KMH");
   speedFactor = mph ? mphFactor : kmhFactor;
   Refresh();
-  const float speed = target ? static_cast<float>(target->GetDisplaySpeed()) * speedFactor : 0.0f;
-  lastSpeed = speed;
-  currentSpeed = speed;
+  lastSpeed = currentSpeed;
 }
 
 void SpeedDisplay::Refresh() {
@@ -181,8 +179,7 @@ void WrongWayDisplay::Toggle(bool enable) { gameObject().SetActive(enable); }
 void RaceProgressBar::Start() {
   trackController = TrackController::instance;
   racerCount = trackController ? trackController->racerCount : 0;
-  activeRacers.clear();
-  for (int id = 0; id < racerCount; ++id) activeRacers.push_back(id);
+  activeRacers = Helper::GetOrderedIntList(0, racerCount);
   activeRacerProgresses.assign(static_cast<size_t>(std::max(racerCount, 0)), 0.0f);
   for (size_t i = static_cast<size_t>(std::max(racerCount, 0)); i < racerIndicators.size(); ++i) {
     if (racerIndicators[i]) racerIndicators[i]->SetActive(false);

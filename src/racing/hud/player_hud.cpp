@@ -20,8 +20,7 @@ void PlayerHUD::Init() {
 
   const int lapCount = track ? track->lapCount : 1;
   if (lapDisplay) {
-    lapDisplay->lapCount = lapCount;
-    lapDisplay->Set(0, true);
+    lapDisplay->Init(lapCount);
     if (track && !track->ShouldShowLaps()) lapDisplay->Toggle(false);
   }
 

@@ -229,7 +229,7 @@ void GameController::ResetCar(int id) {
   const engine::Vector3 at = car->transform().Position();
   engine::Log::Info(engine::Str("[Game] Reset car: ", id, " at (", at.x, ", ", at.y, ", ", at.z, ")"));
   if (track->CanReset()) {
-    if (engine::GameObject* point = track->GetNearestResetPoint(car->transform().Position(), 0)) {
+    if (engine::GameObject* point = track->GetNearestResetPoint(at, 0)) {
       car->Reset(*point, true, false);
       if (AICar* driver = car->GetComponent<AICar>()) driver->ForcePointRefresh();
     }

@@ -5,7 +5,6 @@
 #include "racing/audio/register_types.h"
 #include "racing/cameras/register_types.h"
 #include "racing/effects/register_types.h"
-#include "racing/hud/register_controls.h"
 #include "racing/hud/register_loader.h"
 #include "racing/hud/register_types.h"
 #include "racing/race/game_controller.h"
@@ -29,8 +28,8 @@ void RegisterRacingRaceTypes() {
   RegisterRacingRuleTypes();
   RegisterRacingTrackTypes();
   RegisterRacingCameraTypes();
+  // The HUD's types declare the touch controls they refer to first.
   RegisterRacingHudTypes();
-  RegisterRacingControlTypes();
   RegisterRacingLoaderTypes();
 
   Reflect<GameController>("GameController")

@@ -134,18 +134,7 @@ void TrackController::CreateTraffic() {
 
 int TrackController::StartIndex() const {
   const engine::GameObject* start = startSet ? startSet->startPoint.Get() : nullptr;
-  if (!start) return 0;
-  const engine::Vector3 target = start->transform().Position();
-  int nearest = 0;
-  float best = std::numeric_limits<float>::infinity();
-  for (size_t i = 0; i < points.size(); ++i) {
-    const float d = engine::math::SqrMagnitude(target - points[i]->transform().Position());
-    if (d < best) {
-      best = d;
-      nearest = static_cast<int>(i);
-    }
-  }
-  return nearest;
+  return start ? GetNearestPointIndex(start->transform().Position()) : 0;
 }
 
 void TrackController::SetupPoints() {

@@ -7,8 +7,8 @@
 namespace {
 
 void CrashTraffic(engine::Collider& traffic) {
-  TrackMovingObjectCollider* marker = traffic.gameObject().GetComponent<TrackMovingObjectCollider>();
-  if (!marker) marker = traffic.gameObject().GetComponentInParent<TrackMovingObjectCollider>();
+  // The search starts on the collider's own object.
+  TrackMovingObjectCollider* marker = traffic.gameObject().GetComponentInParent<TrackMovingObjectCollider>();
   if (marker) marker->Crash();
 }
 

@@ -30,6 +30,10 @@ class Drivetrain : public engine::Behaviour {
   engine::Ref<Nitro> nitro;
   engine::Ref<CarController> input;
   engine::Ref<Car> car;
+  // The car's sound mixer and light and paint materials, found once by the hooks that answer
+  // the model's calls into them (they live above the vehicle model).
+  engine::Ref<engine::Behaviour> sounds;
+  engine::Ref<engine::Behaviour> materials;
 
   // Seconds from 0 to 20; the push used before the set-up is loaded.
   float accelTime = 2.0f;

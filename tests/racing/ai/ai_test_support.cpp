@@ -3,19 +3,10 @@
 #include <cmath>
 #include <memory>
 
-#include "core/escape_button_handler.h"
-#include "core/register_types.h"
-#include "core/session_info.h"
-#include "data/data_manager.h"
 #include "data/race_data.h"
-#include "data/register_types.h"
-#include "platform/app/register_types.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/resources/object_template.h"
-#include "platform/scene/layers.h"
-#include "platform/store/key_value_store.h"
-#include "platform/store/memory_key_value_store.h"
 #include "racing/ai/ai_car.h"
 #include "racing/ai/ai_manager.h"
 #include "racing/race/game_controller.h"
@@ -23,7 +14,6 @@
 #include "racing/race/register_types.h"
 #include "racing/track/track_controller.h"
 #include "racing/vehicle/car.h"
-#include "racing/vehicle/car_hooks.h"
 #include "racing/vehicle/drivetrain.h"
 #include "racing/vehicle/register_types.h"
 
@@ -34,31 +24,17 @@ constexpr float kPi = 3.14159265358979f;
 }
 
 void AiTest::SetUp() {
-  EngineTest::SetUp();
-  engine::RegisterPlatformTypes();
-  RegisterCoreTypes();
-  RegisterDataTypes();
-  CarHooks::Clear();
-  RaceSwitches::Clear();
+  race_test::RaceTest::SetUp();
+  // The race fixture leaves the car hooks empty; these drivers need the ones the types set.
   RegisterRacingVehicleTypes();
   RegisterRacingRaceTypes();
+  RaceSwitches::Clear();
   ASSERT_TRUE(engine::Physics::LoadSettings("ProjectSettings/Physics"));
-  engine::Store::Install(std::make_unique<engine::MemoryKeyValueStore>());
-  RaceData::current.reset();
-  SessionInfo::Reset();
-  EscapeButtonHandler::Clear();
 }
 
 void AiTest::TearDown() {
-  RaceData::current.reset();
-  DataManager::Destroy();
-  CarHooks::Clear();
   RaceSwitches::Clear();
-  EscapeButtonHandler::Clear();
-  EngineTest::TearDown();
-  engine::Physics::ResetSettings();
-  engine::Layers::ResetToDefaults();
-  engine::Store::Install(nullptr);
+  race_test::RaceTest::TearDown();
 }
 
 engine::Vector3 LoopRaceTest::LoopPoint(float degrees) const {
@@ -109,11 +85,6 @@ void LoopRaceTest::BuildRace(const Options& chosen) {
   roots.push_back({{"name", "AIManager"}, {"components", {{{"type", "AIManager"}}}}});
   roots.push_back({{"name", "Game"}, {"components", {{{"type", "GameController"}, {"fields", {{"track", "Track"}}}}}}});
   engine::InstantiateRoots(roots, "loop race");
-}
-
-void LoopRaceTest::StartRace() {
-  Frames(1);
-  Seconds(GameController::startDelay + 0.05f);
 }
 
 GameController& LoopRaceTest::Game() const { return *GameController::instance; }

@@ -4,8 +4,7 @@
 
 #include "data/map_data.h"
 #include "platform/math/vector_math.h"
-#include "support/engine_fixture.h"
-#include "support/log_capture.h"
+#include "racing/race/race_test_support.h"
 
 class AICar;
 class Car;
@@ -16,12 +15,10 @@ namespace ai_test {
 
 // A clean engine with every game type declared as the game declares them (so the cars get their
 // drivers from the hooks), the project's physics layers and an in-memory store.
-class AiTest : public testing_support::EngineTest {
+class AiTest : public race_test::RaceTest {
  protected:
   void SetUp() override;
   void TearDown() override;
-
-  testing_support::LogCapture log;
 };
 
 // A race on a flat loop built in code: a floor, a ring of path points around (radius, 0, 0)
@@ -42,7 +39,6 @@ class LoopRaceTest : public AiTest {
   void BuildRace(const Options& options);
   void BuildRace() { BuildRace(Options{}); }
   // From the scene's start to the release of the cars.
-  void StartRace();
 
   GameController& Game() const;
   TrackController& Track() const;

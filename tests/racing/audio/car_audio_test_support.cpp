@@ -3,7 +3,6 @@
 #include "core/register_types.h"
 #include "data/options.h"
 #include "platform/audio/audio_system.h"
-#include "platform/audio/register_types.h"
 #include "platform/scene/world.h"
 #include "racing/audio/register_types.h"
 #include "racing/vehicle/car_hooks.h"
@@ -21,7 +20,6 @@ std::shared_ptr<engine::AudioClip> Clip(float seconds, const std::string& name) 
 
 void CarAudioTest::SetUp() {
   EngineTest::SetUp();
-  engine::RegisterAudioTypes();
   RegisterCoreTypes();
   RegisterRacingVehicleTypes();
   RegisterRacingCarAudioTypes();

@@ -1,22 +1,10 @@
 #include "loader_test_support.h"
 
+#include "core/creation_helper.h"
 #include "core/device.h"
-#include "core/escape_button_handler.h"
-#include "core/register_types.h"
-#include "core/session_info.h"
-#include "data/data_manager.h"
 #include "data/options.h"
-#include "data/register_types.h"
-#include "platform/app/register_types.h"
 #include "platform/input/device_info.h"
 #include "platform/physics/physics.h"
-#include "platform/scene/layers.h"
-#include "platform/store/key_value_store.h"
-#include "platform/store/memory_key_value_store.h"
-#include "racing/race/register_types.h"
-#include "racing/vehicle/car_hooks.h"
-#include "racing/vehicle/register_types.h"
-#include "core/creation_helper.h"
 
 namespace loader_test {
 

@@ -70,7 +70,7 @@ GameController& ScriptedRaceTest::BuildRace(RaceType type, int racers) {
   return Game();
 }
 
-void ScriptedRaceTest::StartRace() {
+void RaceTest::StartRace() {
   Frames(1);
   Seconds(GameController::startDelay + 0.05f);
 }

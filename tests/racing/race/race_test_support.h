@@ -29,6 +29,8 @@ class RaceTest : public testing_support::EngineTest {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // From the scene's start to the release of the cars.
+  void StartRace();
 
   testing_support::LogCapture log;
 };
@@ -39,8 +41,6 @@ class RaceTest : public testing_support::EngineTest {
 class ScriptedRaceTest : public RaceTest {
  protected:
   GameController& BuildRace(RaceType type, int racers);
-  // From the scene's start to the release of the cars.
-  void StartRace();
 
   GameController& Game() const { return *GameController::instance; }
   TrackController& Track() const;

@@ -2,28 +2,14 @@
 
 #include <memory>
 
-#include "core/escape_button_handler.h"
-#include "core/register_types.h"
-#include "core/session_info.h"
 #include "core/timer.h"
-#include "data/register_types.h"
-#include "platform/app/register_types.h"
 #include "platform/physics/box_collider.h"
-#include "platform/physics/physics.h"
 #include "platform/resources/object_template.h"
-#include "platform/scene/layers.h"
-#include "platform/store/key_value_store.h"
-#include "platform/store/memory_key_value_store.h"
-#include "racing/race/register_types.h"
 #include "racing/track/track_controller.h"
 #include "racing/vehicle/car.h"
 #include "racing/vehicle/car_collider.h"
-#include "racing/vehicle/car_hooks.h"
-#include "racing/vehicle/register_types.h"
 
 namespace track_test {
-
-void ContentTest::SetUp() { race_test::RaceTest::SetUp(); }
 
 void ContentTest::TearDown() {
   Timer::time = 0;

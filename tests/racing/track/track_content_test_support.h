@@ -27,7 +27,6 @@ class ContentTest : public race_test::RaceTest {
     std::vector<engine::Vector3> points = {};
   };
 
-  void SetUp() override;
   void TearDown() override;
 
   GameController& Build(const Scene& scene);
