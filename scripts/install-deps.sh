@@ -17,6 +17,7 @@ packages=(
   fonts-dejavu-core      # the UI font
   libgtest-dev libgmock-dev libbenchmark-dev
   libcpp-httplib-dev     # loopback HTTP server for tests
+  tzdata                 # time zones for the notification fire-time tests
   xvfb xauth             # a display for window tests
 )
 

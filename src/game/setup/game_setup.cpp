@@ -13,6 +13,8 @@
 #include "racing/race/global_init.h"
 #include "racing/race/register_types.h"
 #include "racing/vehicle/register_types.h"
+#include "services/notifications/notifications.h"
+#include "services/notifications/register_types.h"
 
 void RegisterGameTypes() {
   engine::RegisterPlatformTypes();
@@ -21,6 +23,7 @@ void RegisterGameTypes() {
   RegisterDataTypes();
   RegisterRacingVehicleTypes();
   RegisterRacingRaceTypes();
+  RegisterNotificationTypes();
 }
 
 void HandDownStartupPhases() {
@@ -39,5 +42,6 @@ void HandDownStartupPhases() {
     lateInitialized = true;
     AppStateEventDispatcher::Create();
     SFXManager::Create();
+    if (Notifications* notifications = Notifications::Instance()) notifications->Init();
   };
 }

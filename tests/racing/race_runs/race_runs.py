@@ -102,8 +102,11 @@ def runs(velmo, workdir, map_id, seeds):
 def same_log(velmo, workdir, scene, seed):
     logs = []
     for attempt in (1, 2):
-        code, out, lines = run(velmo, os.path.join(workdir, f"{scene}_{seed}_{attempt}"),
+        datadir = os.path.join(workdir, f"{scene}_{seed}_{attempt}")
+        code, out, lines = run(velmo, datadir,
                                ["--scene", scene, "--autopilot", "--seed", str(seed), "--seconds", "900"])
+        # Each run has a data folder of its own, which log lines may name.
+        lines = [line.replace(datadir, "<data>") for line in lines]
         if code != 0:
             print(f"run {attempt}: exit code {code}: {out.strip()[-300:]}")
             return 1
