@@ -15,6 +15,7 @@
 #include "racing/vehicle/register_types.h"
 #include "services/notifications/notifications.h"
 #include "services/notifications/register_types.h"
+#include "services/rater/register_types.h"
 
 void RegisterGameTypes() {
   engine::RegisterPlatformTypes();
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
   RegisterRacingVehicleTypes();
   RegisterRacingRaceTypes();
   RegisterNotificationTypes();
+  RegisterRaterTypes();
 }
 
 void HandDownStartupPhases() {

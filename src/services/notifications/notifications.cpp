@@ -63,10 +63,11 @@ void Notifications::Init() {
   AppStateEventDispatcher::WillPause.Add(this, &Notifications::OnPause);
   AppStateEventDispatcher::WillResume.Add(this, &Notifications::OnResume);
   AppStateEventDispatcher::WillQuit.Add(this, &Notifications::OnWillQuit);
-  WillHandOver.Add(this, &Notifications::QueueCarNotices);
+  // The car catalogue listens for as long as its data root lives.
+  DataManager* data = &DataManager::Instance();
+  static const char carNotices = 0;
+  WillHandOver.Add(data, &carNotices, [data] { data->carDataManager.SetNotifs(); });
 }
-
-void Notifications::QueueCarNotices() { DataManager::Instance().carDataManager.SetNotifs(); }
 
 void Notifications::CreateNotification(Ticks date, const std::string& title,
                                        const std::string& message) {

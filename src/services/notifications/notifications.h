@@ -65,9 +65,6 @@ class Notifications final : public Vexlo::Notifications::Internal::Notifications
   void InitChannels() override;
 
  private:
-  // The car catalogue's notices, queued through the hand-over hook.
-  void QueueCarNotices();
-
   static inline bool willQuit = false;
   static inline engine::Ref<Notifications> instance;
 
