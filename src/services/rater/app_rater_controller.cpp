@@ -35,13 +35,6 @@ const std::string& Required(const AppRaterController::Settings& values, const st
   return it->second;
 }
 
-std::optional<AppRaterController::AnalyticsEvent> OptionalEvent(
-    const AppRaterController::Settings& values, const std::string& key) {
-  auto it = values.find(key);
-  if (it == values.end()) return std::nullopt;
-  return AppRaterController::AnalyticsEvent::FromText(it->second);
-}
-
 // Whether a document failed as text (not a flat JSON object of strings) or as settings.
 struct FormatError : RaterSettingsError {
   using RaterSettingsError::RaterSettingsError;
@@ -134,10 +127,11 @@ void AppRaterController::LoadValues(const Settings& values) {
   if (auto mail = values.find("apprater_mail"); mail != values.end()) raterFeedbackMail = mail->second;
   rateRewardSoft = WholeNumberOrZero(values, "apprater_reward_soft");
   rateRewardHard = WholeNumberOrZero(values, "apprater_reward_hard");
-  analyticsEventLater = OptionalEvent(values, "apprater_analytics_later");
-  analyticsEventLow = OptionalEvent(values, "apprater_analytics_1-3");
-  analyticsEventHigh = OptionalEvent(values, "apprater_analytics_4-5");
-  analyticsEventCameBackAfterHigh = OptionalEvent(values, "apprater_analytics_back-4-5");
+  // The game reports no analytics, but a settings record with a malformed event is still wrong.
+  for (const char* key : {"apprater_analytics_later", "apprater_analytics_1-3",
+                          "apprater_analytics_4-5", "apprater_analytics_back-4-5"}) {
+    if (auto it = values.find(key); it != values.end()) AnalyticsEvent::FromText(it->second);
+  }
 }
 
 void AppRaterController::DownloadConfig() {
@@ -265,8 +259,6 @@ void AppRaterController::Reset() {
   raterEnabled = true;
   currentConfigName.clear();
   reviewUrl.clear();
-  analyticsEventLater = analyticsEventLow = analyticsEventHigh = analyticsEventCameBackAfterHigh =
-      std::nullopt;
   shownInSession = false;
   isRaterWindowReady = nullptr;
   launchRaterWindow = nullptr;

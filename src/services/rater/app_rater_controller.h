@@ -98,8 +98,6 @@ class AppRaterController {
   static inline bool raterEnabled = true;
   static inline std::string currentConfigName;
   static inline std::string reviewUrl;
-  static inline std::optional<AnalyticsEvent> analyticsEventLater, analyticsEventLow,
-      analyticsEventHigh, analyticsEventCameBackAfterHigh;
   static inline bool shownInSession = false;
   static inline std::function<bool()> isRaterWindowReady;
   static inline std::function<void()> launchRaterWindow;
