@@ -2,9 +2,9 @@
 
 #include <ctime>
 
-#include "core/app_state_event_dispatcher.h"
-#include "core/creation_helper.h"
-#include "core/persistent_anchor.h"
+#include "core/app/app_state_event_dispatcher.h"
+#include "core/extensions/creation_helper.h"
+#include "core/extensions/persistent_anchor.h"
 #include "data/data_manager.h"
 #include "platform/base/log.h"
 #include "platform/store/key_value_store.h"

@@ -1,6 +1,6 @@
 #include "services/rater/standard_rater.h"
 
-#include "core/session_info.h"
+#include "core/app/session_info.h"
 #include "platform/scenes/scene_manager.h"
 
 void StandardRater::Init() {

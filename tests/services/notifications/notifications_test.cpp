@@ -6,7 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "core/app_state_event_dispatcher.h"
+#include "core/app/app_state_event_dispatcher.h"
 #include "data/data_manager.h"
 #include "platform/bridge/desktop_plugins.h"
 #include "platform/bridge/notification_plugin_stand_in.h"

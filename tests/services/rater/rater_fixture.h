@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "core/session_info.h"
+#include "core/app/session_info.h"
 #include "platform/base/app_paths.h"
 #include "platform/net/reachability.h"
 #include "platform/net/web_requests.h"
