@@ -176,7 +176,10 @@ TEST(ShippedParametersTest, EveryPlatformHoldsEveryKeyRead) {
                         "apprater_config_id", "apprater_cond_gamesession",
                         "apprater_cond_game_counter", "apprater_cond_minimum_game_balance",
                         "apprater_cond_minimum_win_in_row", "apprater_trigger", "apprater_enabled",
-                        "apprater_config_url", "apprater_link"};
+                        "apprater_config_url", "apprater_link", "apprater_not_now_never_show",
+                        "apprater_kind", "apprater_mail", "apprater_reward_soft",
+                        "apprater_reward_hard", "apprater_analytics_later", "apprater_analytics_1-3",
+                        "apprater_analytics_4-5", "apprater_analytics_back-4-5"};
   const std::set<std::string> ratings = {"E", "E10+", "T", "M17+", "AO"};
   for (const std::string& platform : platforms) {
     auto text = engine::Resources::Load<engine::TextAsset>(ParameterManager::ResourceConfigPath + platform);
