@@ -16,6 +16,7 @@
 #include "services/notifications/notifications.h"
 #include "services/notifications/register_types.h"
 #include "services/rater/register_types.h"
+#include "services/rater/standard_rater.h"
 
 void RegisterGameTypes() {
   engine::RegisterPlatformTypes();
@@ -44,6 +45,7 @@ void HandDownStartupPhases() {
     lateInitialized = true;
     AppStateEventDispatcher::Create();
     SFXManager::Create();
+    StandardRater::Instance()->Init();
     if (Notifications* notifications = Notifications::Instance()) notifications->Init();
   };
 }

@@ -1,24 +1,28 @@
 #include "services/rater/rater_settings_source.h"
 
+#include "ads/parameters/parameter_manager.h"
+
 namespace Vexlo::Rater::Controller {
 namespace {
 
-std::function<RaterSettingsSource::Settings()>& Source() {
+std::function<RaterSettingsSource::Settings()>& Fed() {
   static std::function<RaterSettingsSource::Settings()> source;
   return source;
 }
 
+bool IsRaterKey(const std::string& key) { return key.starts_with("apprater_"); }
+
 }  // namespace
 
 RaterSettingsSource::Settings RaterSettingsSource::Load() {
+  if (!Fed()) return ParameterManager::Instance().GetAll(IsRaterKey);
   Settings settings;
-  if (!Source()) return settings;
-  for (auto& [key, value] : Source()()) {
-    if (key.starts_with("apprater_")) settings.emplace(key, value);
+  for (auto& [key, value] : Fed()()) {
+    if (IsRaterKey(key)) settings.emplace(key, value);
   }
   return settings;
 }
 
-void RaterSettingsSource::Feed(std::function<Settings()> source) { Source() = std::move(source); }
+void RaterSettingsSource::Feed(std::function<Settings()> source) { Fed() = std::move(source); }
 
 }  // namespace Vexlo::Rater::Controller

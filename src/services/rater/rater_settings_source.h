@@ -11,7 +11,7 @@ class RaterSettingsSource {
   using Settings = std::map<std::string, std::string>;
 
   static Settings Load();
-  // Where Load reads from; none gives no settings at all.
+  // Tests feed settings of their own instead of the project parameters; none goes back to them.
   static void Feed(std::function<Settings()> source);
 };
 

@@ -32,9 +32,14 @@ def run(velmo, workdir, args):
     return result.returncode, result.stdout, lines
 
 
+# Downloads end when the network answers, so their lines fall anywhere in the log.
+DOWNLOAD_TAGS = ("[DownloadManager] ", "[AppRaterController] ")
+
+
 def stripped(lines):
     # Timestamps, if a log line carries any, are not part of the race.
-    return [re.sub(r"\d{2}:\d{2}:\d{2}(\.\d+)?", "", line) for line in lines]
+    return [re.sub(r"\d{2}:\d{2}:\d{2}(\.\d+)?", "", line) for line in lines
+            if not any(tag in line for tag in DOWNLOAD_TAGS)]
 
 
 def race_summary(lines):

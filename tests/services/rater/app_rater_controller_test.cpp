@@ -1,11 +1,15 @@
 #include "services/rater/app_rater_controller.h"
 
+#include "ads/parameters/parameter_manager.h"
+
 #include "rater_fixture.h"
+#include "services/rater/review_address.h"
 #include "support/http/loopback_http_server.h"
 
 namespace {
 
 using rater_test::RaterTest;
+using Vexlo::Rater::Controller::RaterSettingsSource;
 using Vexlo::Rater::RaterShowResult;
 using Vexlo::Rater::Controller::AppRaterController;
 using Op = Vexlo::Rater::Controller::ConditionOperator;
@@ -236,6 +240,20 @@ TEST_F(ControllerTest, ALongDocumentIsLoggedByItsFirstHundredCharacters) {
   EXPECT_TRUE(log.Contains("[AppRaterController] Setting config from: remote => " +
                            std::string(100, 'x') + "..."));
   EXPECT_FALSE(log.Contains(std::string(101, 'x')));
+}
+
+}  // namespace
+
+namespace {
+
+// Without a fed source the settings are the build's project parameters.
+TEST_F(ControllerTest, TheProjectParametersAreTheSettingsOfTheBuild) {
+  RaterSettingsSource::Feed(nullptr);
+  ASSERT_NO_THROW(AppRaterController::LoadInitialValues());
+  EXPECT_EQ(AppRaterController::CurrentConfigName(), "velmo_" + ParameterManager::Instance().PlatformName());
+  EXPECT_TRUE(AppRaterController::Enabled());
+  EXPECT_EQ(AppRaterController::MaxSkipsToDisable(), 3);
+  EXPECT_TRUE(Vexlo::Rater::Standard::IsAllowedReviewAddress(AppRaterController::ReviewUrl()));
 }
 
 }  // namespace
