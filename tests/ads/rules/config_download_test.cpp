@@ -135,6 +135,24 @@ TEST_F(ConfigDownloadTest, DownloadAfterTheTimeOutIsSavedButNotAdopted) {
   EXPECT_EQ(json::parse(Stored("AdConfig"))["id"], "late");
 }
 
+class NamedAddressTest : public ConfigDownloadTest, public ::testing::WithParamInterface<const char*> {};
+
+// Only http and https are fetched, whatever a document names.
+TEST_P(NamedAddressTest, AddressOfAnotherKindIsRefused) {
+  const std::string saved = Document("saved", GetParam());
+  engine::Store::Get().SetString("AdConfig", saved);
+  AdConfigHandler* handler = CreateOnline();
+  RunUntilFinished(*handler);
+  EXPECT_EQ(handler->downloader->currentConfigSource, Source::Saved);
+  EXPECT_FALSE(handler->downloader->hasDownloadedConfig);
+  EXPECT_EQ(LinesWithTag(engine::LogLevel::Error, "[AdConfigDownloader] Error downloading config: "), 1u);
+  EXPECT_EQ(Stored("AdConfig"), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, NamedAddressTest,
+                         ::testing::Values("file:///etc/passwd", "ftp://127.0.0.1/rules", "gopher://127.0.0.1:70/",
+                                           "/relative/rules.json", "not an address"));
+
 TEST_F(ConfigDownloadTest, StringsFromTheDocumentAreLoggedWithoutControlCharacters) {
   server_.Route("/evil", HttpReply::Text(R"({"id":"a\u001b[2J\nFAKE\r\u0007b"})"));
   engine::Store::Get().SetString("AdConfig", Document("saved", server_.Url("/evil")));
