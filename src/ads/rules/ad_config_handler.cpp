@@ -5,7 +5,6 @@
 
 #include "ads/rules/logger.h"
 #include "platform/scene/game_object.h"
-#include "platform/store/key_value_store.h"
 #include "platform/time/game_time.h"
 
 namespace Vexlo::Ads::Internal {

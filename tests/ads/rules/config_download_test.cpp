@@ -175,6 +175,8 @@ struct FaultCase {
   const char* logged;
 };
 
+void PrintTo(const FaultCase& fault, std::ostream* out) { *out << fault.name; }
+
 class DownloadFaultTest : public ConfigDownloadTest,
                           public ::testing::WithParamInterface<std::tuple<FaultCase, bool>> {};
 

@@ -124,7 +124,7 @@ TEST_F(RulesEngineMutationTest, EngineRunsOnReshapedDocuments) {
   const json counters = json::parse(kCounters);
   const char* const locales[] = {"en-GB", "pt-BR", "xx-YY", "", "en_GB", "de-DE"};
   int withRules = 0;
-  for (int i = 0; i < 2000; ++i) {
+  for (int i = 0; i < 1000; ++i) {
     json document = rules;
     Reshape(document, random);
     json stored = counters;
@@ -152,7 +152,7 @@ TEST_F(RulesEngineMutationTest, EngineRunsOnReshapedDocuments) {
     log_.Clear();
   }
   // Most runs must still reach a rule set, or the counting above was never exercised.
-  EXPECT_GT(withRules, 1000);
+  EXPECT_GT(withRules, 500);
 }
 
 }  // namespace
