@@ -6,6 +6,7 @@
 #include "core/extensions/creation_helper.h"
 #include "core/extensions/persistent_anchor.h"
 #include "data/data_manager.h"
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/store/key_value_store.h"
 
@@ -27,6 +28,14 @@ std::string DateText(Ticks ticks) {
   return text;
 }
 
+}  // namespace
+
+struct NotificationsReset {
+  static void Run() { Notifications::willQuit = false; }
+};
+
+namespace {
+const engine::GlobalState::SignUp reset(NotificationsReset::Run);
 }  // namespace
 
 Notifications* Notifications::Instance() {

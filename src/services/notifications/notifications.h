@@ -55,9 +55,6 @@ class Notifications final : public Vexlo::Notifications::Internal::Notifications
   const std::map<int, NotificationInfo>& Queue() const { return notificationsToPush; }
   bool NotifsSet() const { return notifsSet; }
 
-  // A process starts unquit; tests that quit start the next case afresh.
-  static void ResetQuitForTests() { willQuit = false; }
-
   void OnCreate() override;
   void OnDestroy() override;
 
@@ -65,6 +62,7 @@ class Notifications final : public Vexlo::Notifications::Internal::Notifications
   void InitChannels() override;
 
  private:
+  friend struct NotificationsReset;
   static inline bool willQuit = false;
   static inline engine::Ref<Notifications> instance;
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/net/reachability.h"
 #include "services/rater/download_manager.h"
@@ -275,5 +276,9 @@ void AppRaterController::Reset() {
   raterFeedbackMail.clear();
   rateRewardSoft = rateRewardHard = 0;
 }
+
+namespace {
+const engine::GlobalState::SignUp reset(AppRaterController::Reset);
+}  // namespace
 
 }  // namespace Vexlo::Rater::Controller

@@ -81,7 +81,7 @@ class AppRaterController {
   static const std::vector<std::string>& RequiredKeys() { return requiredKeys; }
   static bool ShownInSession() { return shownInSession; }
 
-  // Back to the state of a fresh process (tests).
+  // Back to the state of a fresh process.
   static void Reset();
 
  private:

@@ -1,6 +1,7 @@
 #include "services/rater/rater_settings_source.h"
 
 #include "ads/parameters/parameter_manager.h"
+#include "platform/base/global_state.h"
 
 namespace Vexlo::Rater::Controller {
 namespace {
@@ -24,5 +25,9 @@ RaterSettingsSource::Settings RaterSettingsSource::Load() {
 }
 
 void RaterSettingsSource::Feed(std::function<Settings()> source) { Fed() = std::move(source); }
+
+namespace {
+const engine::GlobalState::SignUp reset([] { RaterSettingsSource::Feed(nullptr); });
+}  // namespace
 
 }  // namespace Vexlo::Rater::Controller

@@ -40,7 +40,6 @@ class NotificationsTest : public testing_support::EngineTest {
     bridge->Declare(engine::kNotificationDataClass, engine::NotificationDataFields());
     bridge->Declare(engine::kNotificationChannelDataClass, engine::NotificationChannelDataFields());
     engine::JavaBridge::Install(bridge);
-    Notifications::ResetQuitForTests();
     DataManager::Init();
     AppStateEventDispatcher::Create();
   }
@@ -50,7 +49,6 @@ class NotificationsTest : public testing_support::EngineTest {
     engine::JavaBridge::Install(nullptr);
     LocalClock::SetSource(nullptr);
     engine::Store::Install(nullptr);
-    Notifications::ResetQuitForTests();
   }
 
   Notifications& Started() {
