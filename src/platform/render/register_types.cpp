@@ -62,10 +62,16 @@ void RegisterRenderResources() {
     if (material && material->Name().empty()) material->SetName(LastPart(path));
     return material;
   });
-  // The colliders of a scene mostly use the meshes it draws: the file is read once for both.
-  Resources::RegisterLoader<Mesh>({".obj"}, [](const std::string&, const std::string& path) {
-    auto data = Resources::Load<MeshData>(path);
-    return data ? Mesh::FromData(*data) : std::shared_ptr<Mesh>();
+  Resources::RegisterLoader<Mesh>({".obj"}, [](const std::string& file, const std::string& path) {
+    auto text = Resources::ReadFile(file);
+    if (!text) return std::shared_ptr<Mesh>();
+    std::string reason;
+    auto data = ParseObj(*text, &reason);
+    if (!data) {
+      Log::Error(Str("[Resources] Mesh ", path, ": ", reason));
+      return std::shared_ptr<Mesh>();
+    }
+    return Mesh::FromData(*data);
   });
   Resources::RegisterLoader<Sprite>(
       {".png", ".jpg", ".jpeg", ".json"}, [](const std::string& file, const std::string& path) {
