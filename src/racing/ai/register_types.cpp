@@ -6,6 +6,7 @@
 #include "racing/ai/ai_car_controller.h"
 #include "racing/ai/ai_manager.h"
 #include "racing/ai/ai_speed_limits_selector.h"
+#include "racing/ai/opponent_hunter.h"
 #include "racing/vehicle/car_controller.h"
 #include "racing/vehicle/car_hooks.h"
 #include "racing/vehicle/register_types.h"
@@ -41,6 +42,7 @@ void RegisterRacingAiTypes() {
       .Base<CarController>()
       .Field("ai", &AICarController::ai)
       .Field("previousNitro", &AICarController::previousNitro);
+  Reflect<OpponentHunter>("OpponentHunter").Base<AICarController>();
 
   // Every computer car, and the player's car once the race hands it over, is driven by an AICar.
   CarHooks::addAIController = [](engine::GameObject& car) -> CarController* {

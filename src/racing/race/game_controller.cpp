@@ -13,6 +13,7 @@
 #include "platform/scenes/scene_manager.h"
 #include "platform/time/game_time.h"
 #include "racing/ai/ai_car.h"
+#include "racing/ai/opponent_hunter.h"
 #include "racing/cameras/follow_camera.h"
 #include "racing/cameras/minimap_cam.h"
 #include "racing/hud/player_hud.h"
@@ -124,9 +125,15 @@ void GameController::CreateCars() {
     if (id == 0 && RaceSwitches::autopilot && car->dt) {
       car->dt->TogglePlayer(false);
       engine::Log::Info("[Game] Autopilot drives the player's car");
+      if (RaceSwitches::hunt && OpponentHunter::TakeOver(*car)) {
+        engine::Log::Info("[Game] The autopilot hunts the nearest opponent");
+      }
     }
     car->ToggleForceStop(true);
     cars[static_cast<size_t>(id)].Reset(car);
+  }
+  if (!cars.empty() && cars[0]) {
+    if (auto* hunter = cars[0]->GetComponent<OpponentHunter>()) hunter->quarry = cars;
   }
   auto* watcher = gameObject().GetComponentInChildren<PlayerCarResetWatcher>(true);
   if (watcher && !cars.empty() && cars[0]) watcher->Init(cars[0].Get());
@@ -336,6 +343,8 @@ void GameController::PreRaceCinematicFinished() {
 }
 
 void GameController::FinishRace() {
+  // A finish in the frame of a pause tap: frozen game time would hold the finish delay for good.
+  if (isPaused) Resume();
   if (Car* player = CarAt(0)) raceData->SetRemainingPlayerHitPoints(player->hitPoints);
   if (ui) ui->SetForRaceFinished();
   ScriptExtensions::Reinvoke(this, &GameController::ForceFinishRace, finishDelay);

@@ -417,7 +417,9 @@ void TrackController::EstimateCompletionTimeForRacer(int id) {
   if (worst > 0) {
     racer.SetTotalTime(worst + engine::Random::Shared().Range(1.0f, 5.0f));
   } else {
-    racer.SetTotalTime(estimatedTrackLength / kEstimateSpeed * static_cast<float>(lapCount));
+    // A skill of 0 or below (bad map data) would divide by zero.
+    const float skill = racer.skill > 0 ? racer.skill : 1.0f;
+    racer.SetTotalTime(estimatedTrackLength / (kEstimateSpeed * skill) * static_cast<float>(lapCount));
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/timer.h"
 #include "hud_test_support.h"
 #include "platform/input/input.h"
 #include "platform/input/input_system.h"
@@ -152,6 +153,33 @@ TEST_F(OverlayStatesTest, AfterTheFinishTheBackKeyDoesNothing) {
   PressBack();
   EXPECT_FALSE(Game().isPaused);
   Expect({false, false, false, false, true, true, true}, "finished after back");
+}
+
+TEST_F(OverlayStatesTest, AFinishInThePausedFrameResumesTheGameAndTheMenuLoads) {
+  BuildOverlayRace(RaceType::Classic, 4);
+  ToRacing();
+  // The pause tap and the player's crossing land in the same frame.
+  Overlay().PauseAction();
+  Game().RacerFinished(0, Timer::time);
+  EXPECT_FALSE(Game().isPaused);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+  Expect({false, false, false, false, true, true, true}, "finished, not paused");
+  Seconds(GameController::finishDelay + 0.1f);
+  EXPECT_TRUE(Race().isFinished);
+  EXPECT_EQ(CountLines("[Game] Loading \"Menu\""), 1u);
+}
+
+TEST_F(OverlayStatesTest, APauseTapAfterTheFinishDoesNothing) {
+  BuildOverlayRace(RaceType::Classic, 4);
+  ToRacing();
+  Game().RacerFinished(0, Timer::time);
+  Overlay().PauseAction();
+  EXPECT_FALSE(Game().isPaused);
+  Expect({false, false, false, false, true, true, true}, "finished after a pause tap");
+  Overlay().ResumeAction();
+  Expect({false, false, false, false, true, true, true}, "finished after a resume tap");
+  Seconds(GameController::finishDelay + 0.1f);
+  EXPECT_EQ(CountLines("[Game] Loading \"Menu\""), 1u);
 }
 
 TEST_F(OverlayStatesTest, PausingReleasesAHeldBrake) {

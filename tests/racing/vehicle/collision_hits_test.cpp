@@ -74,6 +74,8 @@ TEST_F(WallHitsTest, HeadingAndSpeedDecideDamageAndSpeedLoss) {
       {90.0f, 30.0f, 2, 0.5f},  {46.0f, 30.0f, 2, 0.5f},  {44.0f, 30.0f, 1, 0.75f}, {23.0f, 30.0f, 1, 0.75f},
       {22.0f, 30.0f, 0, 0.9f},  {22.0f, 20.5f, 0, 0.9f},  {22.0f, 19.5f, 0, 1.0f},  {10.0f, 25.0f, 0, 0.9f},
       {90.0f, 16.5f, 2, 0.5f},  {90.0f, 16.0f, 0, 1.0f},  {60.0f, 12.0f, 0, 1.0f},
+      // The edges themselves, whatever the rounding of the car's rotation.
+      {45.0f, 30.0f, 2, 0.5f},  {22.5f, 30.0f, 0, 0.9f},  {67.5f, 30.0f, 2, 0.5f},
   };
   for (const WallCase& c : cases) {
     Car* car = Racer(0, true, Vector3(0.0f), 90.0f - c.heading);
