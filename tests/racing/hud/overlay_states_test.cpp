@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/timer.h"
+#include "core/clock/timer.h"
 #include "hud_test_support.h"
 #include "platform/input/input.h"
 #include "platform/input/input_system.h"
@@ -11,8 +11,10 @@
 #include "platform/resources/object_template.h"
 #include "core/extensions/helper.h"
 #include "platform/render/material.h"
+#include "platform/render/renderer.h"
 #include "platform/render/text_mesh.h"
 #include "racing/track/track_controller.h"
+#include "racing/cameras/minimap_cam.h"
 #include "racing/hud/bool_button.h"
 #include "racing/hud/control_buttons.h"
 #include "racing/hud/hud_displays.h"
@@ -196,6 +198,16 @@ TEST_F(OverlayStatesTest, PausingReleasesAHeldBrake) {
   EXPECT_FALSE(buttons.Brake());
 }
 
+TEST_F(OverlayStatesTest, TheTrackScenesMinimapIsSwitchedOff) {
+  BuildOverlayRace(RaceType::Classic, 4, true);
+  ASSERT_NE(MinimapCam::instance.Get(), nullptr);
+  ToRacing();
+  EXPECT_FALSE(MinimapCam::instance->gameObject().ActiveSelf()) << "no dark minimap box over the race";
+  EXPECT_FALSE(Hud().minimapEnabled);
+  Overlay().PauseAction();
+  EXPECT_FALSE(MinimapCam::instance->gameObject().ActiveSelf()) << "nor over the pause underlay";
+}
+
 TEST_F(OverlayStatesTest, ALapRaceShowsPositionAndLaps) {
   BuildOverlayRace(RaceType::Classic, 4);
   Frames(1);
@@ -331,6 +343,25 @@ TEST_F(OverlayTouchTest, TheNitroButtonFlipsTheSwitchAndTheBrakeHolds) {
   engine::InputSystem::Get().Scripted().TouchUp(0);
   Frames(1);
   EXPECT_FALSE(buttons.Brake());
+}
+
+TEST_F(OverlayTouchTest, TheShippedNitroButtonGlowsWhileHeldAndLetsGoWhenTheControlsHide) {
+  BuildOverlayRace(RaceType::Classic, 4);
+  ToRacing();
+  engine::Renderer* face = Find("ControlButtons/Nitro/Face").GetComponent<engine::Renderer>();
+  ASSERT_NE(face, nullptr);
+  const auto glow = [face] { return face->Material()->GetFloat("_ColorAmp"); };
+  EXPECT_FLOAT_EQ(glow(), 1.0f);
+  engine::Camera* cam = Find("OverlayCamera").GetComponent<engine::Camera>();
+  const engine::Vector3 p = cam->WorldToScreenPoint(Find("ControlButtons/Nitro").transform().Position());
+  engine::InputSystem::Get().Scripted().TouchDown(0, engine::Vector2(p.x, p.y));
+  Frames(1);
+  EXPECT_FLOAT_EQ(glow(), 1.3f) << "a finger on the button";
+  Overlay().controlButtons->Toggle(false);
+  EXPECT_FLOAT_EQ(glow(), 1.0f) << "the hidden control set lets go of it";
+  engine::InputSystem::Get().Scripted().TouchUp(0);
+  Frames(1);
+  EXPECT_FLOAT_EQ(glow(), 1.0f);
 }
 
 TEST_F(OverlayTouchTest, TheTutorialTakesEveryTapWhileItShows) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <vector>
 
 #include "platform/physics/box_collider.h"
@@ -149,6 +150,27 @@ TEST_F(WallHitsTest, DrivingIntoAWallBeginsOneContactAndOneHit) {
   EXPECT_EQ(car->hitPoints, 8) << "one head-on begin, however long the car pushes";
   EXPECT_TRUE(car->dt->isCollidingWithWall);
   EXPECT_LT(car->transform().Position().z, 0.6f) << "the wall stops it";
+}
+
+// Nose against the wall at a standstill: the push-back acts only while the car moves and steers
+// away, so nothing frees it by itself; the brake reverses it out.
+TEST_F(WallHitsTest, ACarStoppedNoseFirstOnAWallReversesOutWithTheBrake) {
+  Car* car = Racer(0, true, Vector3(0, 0, -3.0f));
+  Steps(5);
+  Input(*car).throttle = 1;
+  Body(*car).SetVelocity(Vector3(0, 0, 30));
+  Steps(120);
+  const float stuck = car->transform().Position().z;
+  ASSERT_LT(std::fabs(car->dt->velo), 1.0f) << "pinned against the wall";
+  Input(*car).throttle = 0;
+  Input(*car).steer = 1;
+  Steps(60);
+  EXPECT_NEAR(car->transform().Position().z, stuck, 0.2f) << "steering at a standstill does not free it";
+  Input(*car).steer = 0;
+  Input(*car).brake = 1;
+  Steps(60);
+  EXPECT_LT(car->transform().Position().z, stuck - 1.0f) << "backs away from the wall";
+  EXPECT_LT(car->dt->velo, 0.0f);
 }
 
 // The ground probe's normal in the air is the whole gravity vector; the hit's angles must be
