@@ -7,6 +7,7 @@
 #include "ai_test_support.h"
 #include "data/race_data.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "platform/time/game_time.h"
@@ -14,6 +15,7 @@
 #include "racing/ai/ai_car_controller.h"
 #include "racing/ai/ai_manager.h"
 #include "racing/ai/ai_speed_limits_selector.h"
+#include "racing/ai/opponent_hunter.h"
 #include "racing/race/game_controller.h"
 #include "racing/race/race_switches.h"
 #include "racing/track/track_controller.h"
@@ -323,6 +325,49 @@ TEST_F(LoopRaceTest, AutopilotDrivesThePlayersCarWithoutRubberBandOrNitro) {
   EXPECT_TRUE(bursts.on.empty());
   EXPECT_FLOAT_EQ(DriverOf(0)->ThrottleFactor(), 1.0f);
   EXPECT_GT(Track().racerDatas[0].totalPointIndex, 10) << "it follows the path";
+}
+
+TEST_F(LoopRaceTest, TheHuntingAutopilotCrawlsAndSteersAtAnOpponentPassingOnItsLeft) {
+  RaceSwitches::hunt = true;
+  RaceSwitches::autopilot = true;
+  BuildRace({.racers = 3});
+  Frames(1);
+  auto* hunter = dynamic_cast<OpponentHunter*>(CarOf(0).dt->input.Get());
+  ASSERT_NE(hunter, nullptr);
+  ASSERT_NE(DriverOf(0), nullptr) << "it still follows the path";
+  StartRace();
+  for (int id = 1; id < 3; ++id) Pin(id);
+  PlaceOnLoop(1, 200.0f);
+  PlaceOnLoop(2, 160.0f);
+  PlaceOnLoop(0, 0.0f);
+  Frames(1);
+  EXPECT_FLOAT_EQ(hunter->throttle, DriverOf(0)->outputThrottle) << "nobody near: it drives the path";
+  const auto rolling = [this] {
+    CarOf(0).GetComponent<engine::Rigidbody>()->SetVelocity(CarOf(0).transform().Forward() * 10.0f);
+    CarOf(0).dt->velo = 10.0f;
+  };
+  rolling();
+  Frames(1);
+  EXPECT_FLOAT_EQ(hunter->throttle, 0.0f) << "and crawls, letting the field come up";
+
+  // An opponent alongside on its left, then one on its right.
+  PlaceOnLoop(0, 0.0f);
+  PlaceOnLoop(1, 3.0f, -4.0f);
+  Frames(1);
+  EXPECT_LT(hunter->steer, 0.0f) << "at the car on its left";
+  EXPECT_FLOAT_EQ(hunter->throttle, 1.0f);
+  PlaceOnLoop(1, 3.0f, 4.0f);
+  PlaceOnLoop(0, 0.0f);
+  rolling();
+  Frames(1);
+  EXPECT_FLOAT_EQ(hunter->throttle, 0.0f) << "a car on its right would strike the hunter's own flank";
+  // A wrecked opponent is no quarry.
+  PlaceOnLoop(1, 3.0f, -4.0f);
+  CarOf(1).hitPoints = 0;
+  PlaceOnLoop(0, 0.0f);
+  rolling();
+  Frames(1);
+  EXPECT_FLOAT_EQ(hunter->throttle, 0.0f);
 }
 
 // --- path ---
