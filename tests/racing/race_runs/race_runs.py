@@ -134,7 +134,7 @@ def runs(velmo, workdir, map_id, seeds):
     # Destruction races end only by wrecks: the player's car hunts, and wrecking takes longer
     # than a lap race.
     if race_type(velmo, workdir, map_id) == "Destruction":
-        driver = ["--hunt", "--seconds", "3600"]
+        driver = ["--hunt", "--seconds", "5400"]
     else:
         driver = ["--autopilot", "--seconds", "900"]
     for seed in seeds:
