@@ -13,6 +13,10 @@
 #include "racing/race/global_init.h"
 #include "racing/race/register_types.h"
 #include "racing/vehicle/register_types.h"
+#include "services/notifications/notifications.h"
+#include "services/notifications/register_types.h"
+#include "services/rater/register_types.h"
+#include "services/rater/standard_rater.h"
 
 void RegisterGameTypes() {
   engine::RegisterPlatformTypes();
@@ -21,6 +25,8 @@ void RegisterGameTypes() {
   RegisterDataTypes();
   RegisterRacingVehicleTypes();
   RegisterRacingRaceTypes();
+  RegisterNotificationTypes();
+  RegisterRaterTypes();
 }
 
 void HandDownStartupPhases() {
@@ -39,5 +45,7 @@ void HandDownStartupPhases() {
     lateInitialized = true;
     AppStateEventDispatcher::Create();
     SFXManager::Create();
+    StandardRater::Instance()->Init();
+    if (Notifications* notifications = Notifications::Instance()) notifications->Init();
   };
 }
