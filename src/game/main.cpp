@@ -22,6 +22,9 @@ bool TakeGameSwitches(std::vector<std::string>& args, std::string& error) {
     const std::string& arg = args[i];
     if (arg == "--autopilot") {
       RaceSwitches::autopilot = true;
+    } else if (arg == "--hunt") {
+      RaceSwitches::autopilot = true;
+      RaceSwitches::hunt = true;
     } else if (arg == "--map") {
       if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
         error = "missing value for --map";
@@ -45,6 +48,7 @@ bool TakeGameSwitches(std::vector<std::string>& args, std::string& error) {
 std::string UsageText() {
   return engine::UsageText() +
          "  --autopilot           the computer driver also drives the player's car\n"
+         "  --hunt                the autopilot, steering at the nearest opponent close ahead\n"
          "  --map ID              race that campaign map (mode/map or chapter/mode/map, e.g.\n"
          "                        beginner/m1) on its track scene, as if the menu had started it\n";
 }

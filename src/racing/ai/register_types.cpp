@@ -6,6 +6,7 @@
 #include "racing/ai/ai_car_controller.h"
 #include "racing/ai/ai_manager.h"
 #include "racing/ai/ai_speed_limits_selector.h"
+#include "racing/ai/opponent_hunter.h"
 #include "racing/vehicle/car_controller.h"
 #include "racing/vehicle/register_types.h"
 
@@ -40,4 +41,5 @@ void RegisterRacingAiTypes() {
       .Base<CarController>()
       .Field("ai", &AICarController::ai)
       .Field("previousNitro", &AICarController::previousNitro);
+  Reflect<OpponentHunter>("OpponentHunter").Base<AICarController>();
 }

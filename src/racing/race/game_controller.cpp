@@ -16,6 +16,7 @@
 #include "core/materials/project_materials.h"
 #include "racing/ai/ai_car.h"
 #include "racing/ai/ai_car_controller.h"
+#include "racing/ai/opponent_hunter.h"
 #include "racing/cameras/follow_camera.h"
 #include "racing/cameras/minimap_cam.h"
 #include "racing/effects/skidmarks.h"
@@ -129,12 +130,18 @@ void GameController::CreateCars() {
       car->ReleaseDriver();
       car->SetDriver(NewDriver(*car, false));
       engine::Log::Info("[Game] Autopilot drives the player's car");
+      if (RaceSwitches::hunt && OpponentHunter::TakeOver(*car)) {
+        engine::Log::Info("[Game] The autopilot hunts the nearest opponent");
+      }
     }
     car->resetRequested.Add(this, &GameController::ResetRequested);
     car->destroyed.Add(this, &GameController::CarDestroyed);
     car->trafficStruck.Add(&TrackMovingObjectCollider::CrashOn);
     car->ToggleForceStop(true);
     cars[static_cast<size_t>(id)].Reset(car);
+  }
+  if (!cars.empty() && cars[0]) {
+    if (auto* hunter = cars[0]->GetComponent<OpponentHunter>()) hunter->quarry = cars;
   }
   auto* watcher = gameObject().GetComponentInChildren<PlayerCarResetWatcher>(true);
   if (watcher && !cars.empty() && cars[0]) watcher->Init(cars[0].Get());
@@ -373,6 +380,8 @@ void GameController::PreRaceCinematicFinished() {
 }
 
 void GameController::FinishRace() {
+  // A finish in the frame of a pause tap: frozen game time would hold the finish delay for good.
+  if (isPaused) Resume();
   if (Car* player = CarAt(0)) raceData->SetRemainingPlayerHitPoints(player->hitPoints);
   if (ui) ui->SetForRaceFinished();
   ScriptExtensions::Reinvoke(this, &GameController::ForceFinishRace, finishDelay);

@@ -23,6 +23,8 @@ namespace {
 
 // Below this a top speed would turn the speed laws into divisions by zero.
 constexpr float kMinSpeedLimit = 1.0f;
+// The least share of the speed limit that steering leaves.
+constexpr float kMinCornerFactor = 0.2f;
 
 float Sign(float x) { return x >= 0 ? 1.0f : -1.0f; }
 
@@ -402,7 +404,10 @@ void Drivetrain::ApplySteering(float step) {
 void Drivetrain::LimitVelocity(float step) {
   const float steer = input ? input->steer : 0.0f;
   const bool nitroOn = nitro && nitro->on;
-  const float limit = currentSpeedLimit * (1.0f - 0.2f * std::fabs(steer) + (nitroOn ? 0.1f : 0.0f));
+  // Computer drivers steer up to five times full lock; there the corner factor would reach 0
+  // (and below), stopping the car dead, so a fifth of the limit always stays.
+  const float corner = std::max(1.0f - 0.2f * std::fabs(steer) + (nitroOn ? 0.1f : 0.0f), kMinCornerFactor);
+  const float limit = currentSpeedLimit * corner;
   if (velo > limit) {
     // The excess decays by the fraction `step` per step instead of being cut.
     rb->SetVelocity(rb->Velocity() * (1.0f + step * (limit / velo - 1.0f)));
@@ -517,7 +522,9 @@ void Drivetrain::WallHit(const engine::ContactPoint& contact, float speed) {
   // which would skew both angles toward 90.
   const Vector3 axis = math::Normalized(GroundNormal());
   const float b = Vector3Helper::AngleSigned(hitWallNormal, t.Forward(), axis);
-  const float heading = std::fabs(b - 90.0f * Sign(b));
+  // To a thousandth of a degree: a hit at exactly 45 or 22.5 degrees must not fall on the
+  // wrong side of its edge through the rounding of the car's rotation.
+  const float heading = std::round(std::fabs(b - 90.0f * Sign(b)) * 1000.0f) / 1000.0f;
   const float c = Vector3Helper::AngleSigned(hitWallNormal, rb ? rb->Velocity() : Vector3(0.0f), axis);
   if (car) car->WallHit(c - 90.0f * Sign(c), speed);
 

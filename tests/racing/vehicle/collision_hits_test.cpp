@@ -1,3 +1,4 @@
+#include <cmath>
 #include <vector>
 
 #include "platform/physics/box_collider.h"
@@ -74,6 +75,8 @@ TEST_F(WallHitsTest, HeadingAndSpeedDecideDamageAndSpeedLoss) {
       {90.0f, 30.0f, 2, 0.5f},  {46.0f, 30.0f, 2, 0.5f},  {44.0f, 30.0f, 1, 0.75f}, {23.0f, 30.0f, 1, 0.75f},
       {22.0f, 30.0f, 0, 0.9f},  {22.0f, 20.5f, 0, 0.9f},  {22.0f, 19.5f, 0, 1.0f},  {10.0f, 25.0f, 0, 0.9f},
       {90.0f, 16.5f, 2, 0.5f},  {90.0f, 16.0f, 0, 1.0f},  {60.0f, 12.0f, 0, 1.0f},
+      // The edges themselves, whatever the rounding of the car's rotation.
+      {45.0f, 30.0f, 2, 0.5f},  {22.5f, 30.0f, 0, 0.9f},  {67.5f, 30.0f, 2, 0.5f},
   };
   for (const WallCase& c : cases) {
     Car* car = Racer(0, true, Vector3(0.0f), 90.0f - c.heading);
@@ -147,6 +150,27 @@ TEST_F(WallHitsTest, DrivingIntoAWallBeginsOneContactAndOneHit) {
   EXPECT_EQ(car->hitPoints, 8) << "one head-on begin, however long the car pushes";
   EXPECT_TRUE(car->dt->isCollidingWithWall);
   EXPECT_LT(car->transform().Position().z, 0.6f) << "the wall stops it";
+}
+
+// Nose against the wall at a standstill: the push-back acts only while the car moves and steers
+// away, so nothing frees it by itself; the brake reverses it out.
+TEST_F(WallHitsTest, ACarStoppedNoseFirstOnAWallReversesOutWithTheBrake) {
+  Car* car = Racer(0, true, Vector3(0, 0, -3.0f));
+  Steps(5);
+  Input(*car).throttle = 1;
+  Body(*car).SetVelocity(Vector3(0, 0, 30));
+  Steps(120);
+  const float stuck = car->transform().Position().z;
+  ASSERT_LT(std::fabs(car->dt->velo), 1.0f) << "pinned against the wall";
+  Input(*car).throttle = 0;
+  Input(*car).steer = 1;
+  Steps(60);
+  EXPECT_NEAR(car->transform().Position().z, stuck, 0.2f) << "steering at a standstill does not free it";
+  Input(*car).steer = 0;
+  Input(*car).brake = 1;
+  Steps(60);
+  EXPECT_LT(car->transform().Position().z, stuck - 1.0f) << "backs away from the wall";
+  EXPECT_LT(car->dt->velo, 0.0f);
 }
 
 // The ground probe's normal in the air is the whole gravity vector; the hit's angles must be
