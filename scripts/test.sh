@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game twice (optimised, and with ASan + UBSan) and runs
-# every test in both builds.
+# every test in both builds; warnings are errors here. A plain Release build of the game binary
+# checks that the standard optimised build compiles too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc)
 
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMO_WERROR=ON
 cmake --build build/release -j"$jobs"
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMO_SANITIZE=ON -DVELMO_BUILD_BENCH=OFF
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMO_SANITIZE=ON -DVELMO_BUILD_BENCH=OFF \
+  -DVELMO_WERROR=ON
 cmake --build build/asan -j"$jobs"
+cmake -S . -B build/opt -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMO_WERROR=ON -DVELMO_BUILD_TESTS=OFF \
+  -DVELMO_BUILD_BENCH=OFF
+cmake --build build/opt -j"$jobs" --target velmo
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}"
