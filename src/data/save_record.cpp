@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/helper.h"
+#include "core/extensions/helper.h"
 #include "platform/base/log.h"
 #include "platform/store/key_value_store.h"
 
