@@ -208,6 +208,24 @@ INSTANTIATE_TEST_SUITE_P(Lengths, WebRequestOversizedTest,
                                            OversizedCase{"chunked", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A request's own cap tightens the settings' one but never loosens it.
+TEST_F(WebRequestTest, ARequestsOwnCapAppliesWhenItIsTheSmaller) {
+  Limit(5000ms, 4000);
+  server_.Route("/doc", HttpReply::Text(std::string(3000, 'd')));
+  auto tight = WebRequests::Get(server_.Url("/doc"), 2000);
+  auto loose = WebRequests::Get(server_.Url("/doc"), 1000000);
+  Finish(tight);
+  Finish(loose);
+  EXPECT_NE(tight->Error().find("cap of 2000 bytes"), std::string::npos) << tight->Error();
+  EXPECT_FALSE(loose->HasError()) << loose->Error();
+  EXPECT_EQ(loose->Text().size(), 3000u);
+
+  server_.Route("/big", HttpReply::Text(std::string(5000, 'b')));
+  auto capped = WebRequests::Get(server_.Url("/big"), 1000000);
+  Finish(capped);
+  EXPECT_NE(capped->Error().find("cap of 4000 bytes"), std::string::npos) << capped->Error();
+}
+
 TEST_F(WebRequestTest, BodyExactlyAtTheCapIsTaken) {
   Limit(5000ms, 1000);
   server_.Route("/fits", HttpReply::Text(std::string(1000, 'f')));
