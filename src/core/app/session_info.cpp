@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/store/key_value_store.h"
 
@@ -15,6 +16,12 @@ int SessionInfo::gameCounter = 0;
 int SessionInfo::gameBalance = 0;
 int SessionInfo::wonInARow = 0;
 int SessionInfo::timesViewedVideoAd = 0;
+
+namespace {
+const engine::GlobalState::SignUp reset([] {
+  SessionInfo::Reset();
+});
+}  // namespace
 
 int SessionInfo::AddSession(bool force) {
   if (sessionIncremented && !force) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 
 #ifndef VELMO_DEFAULT_ASSET_DIR
@@ -26,13 +27,15 @@ std::string InstalledAssetDir() {
   return std::filesystem::is_directory(assets, error) ? assets.string() : std::string();
 }
 
+std::string DefaultAssetRoot() {
+  const char* env = std::getenv("VELMO_ASSETS");
+  if (env && *env) return std::string(env);
+  std::string installed = InstalledAssetDir();
+  return installed.empty() ? std::string(VELMO_DEFAULT_ASSET_DIR) : installed;
+}
+
 std::string& AssetRootValue() {
-  static std::string value = [] {
-    const char* env = std::getenv("VELMO_ASSETS");
-    if (env && *env) return std::string(env);
-    std::string installed = InstalledAssetDir();
-    return installed.empty() ? std::string(VELMO_DEFAULT_ASSET_DIR) : installed;
-  }();
+  static std::string value = DefaultAssetRoot();
   return value;
 }
 
@@ -65,5 +68,12 @@ bool AppPaths::EnsureDataDir() {
   }
   return true;
 }
+
+namespace {
+const GlobalState::SignUp reset([] {
+  AssetRootValue() = DefaultAssetRoot();
+  DataDirValue() = DefaultDataDir();
+});
+}  // namespace
 
 }  // namespace engine
