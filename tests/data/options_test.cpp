@@ -78,6 +78,7 @@ TEST_F(OptionsTest, AnUnusableStoredValueResetsEverySetting) {
       {"SpeedDisplayUnits", false, 0, 2, "SpeedDisplayUnits holds 2"},
       {"OptionsGyroSens", true, -inf, 0, "OptionsGyroSens holds no usable number"},
   };
+  engine::DeviceInfo::SetSensors(true, true, false);  // the default steering stays Tilt
   for (const auto& c : cases) {
     Store().DeleteAll();
     Store().SetFloat("OptionsMusicVol", 0.3f);
