@@ -70,6 +70,10 @@ int main(int argc, char** argv) {
     std::cout << UsageText();
     return 0;
   }
+  if (!engine::CheckOutputPaths(*line, error)) {
+    std::cerr << "velmo: " << error << "\n";
+    return 2;
+  }
   RegisterGameTypes();
   HandDownStartupPhases();
   // Without a menu scene a headless run ends when the race is over.

@@ -113,6 +113,11 @@ TEST_F(CarDataTest, CorruptRecordsKeepWhatWasReadAndABadCopy) {
       {"1;1;1;0;2|0;7;0|0;0|0.0|0;0;0", true, 2, 7},         // drivetrain without its '.'
       {"v;1;1;0;2|0;7;0|0.0|0;0|0.0|0;0;0", false, 0, 10},   // version not a number
       {"", false, 0, 10},
+      // Flags are "0" or "1": anything else must not read as "not owned".
+      {"1;1 ;1;0;2|0;7;0|0.0|0;0|0.0|0;0;0", false, 0, 10},
+      {"1;x;1;0;2|0;7;0|0.0|0;0|0.0|0;0;0", false, 0, 10},
+      {"1;1;10;0;2|0;7;0|0.0|0;0|0.0|0;0;0", true, 0, 10},
+      {"1;1;1;0;2|0;7;0|0.0|0;0|0.0|0;0;2", true, 2, 7},
   };
   for (const auto& c : cases) {
     CarData car = MakeCar();
