@@ -18,6 +18,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcpp-httplib-dev     # loopback HTTP server for tests
   xvfb xauth             # a display for window tests
+  python3-pil            # the menu tool draws its pictures with Pillow
 )
 
 missing=()

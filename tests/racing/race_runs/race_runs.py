@@ -3,7 +3,7 @@
 
   race_runs.py runs VELMO WORKDIR MAP [SEEDS]
       races campaign map MAP (mode/map) once per seed: each race must end by its race type's
-      rule and ask for the menu, every racer must hold a place, and no car may be put back on
+      rule and land in the menu, every racer must hold a place, and no car may be put back on
       the track more than a few times a lap.
   race_runs.py same-log VELMO WORKDIR SCENE SEED
       races the debug race of SCENE twice with the same seed: the race must end and ask for the
@@ -39,7 +39,8 @@ def stripped(lines):
 
 def race_summary(lines):
     summary = {"racers": None, "type": None, "laps": None, "resets": collections.Counter(),
-               "crossings": collections.Counter(), "placed": set(), "menu": False}
+               "crossings": collections.Counter(), "placed": set(), "menu": False,
+               "menu_shown": None}
     for line in lines:
         m = re.search(r"\[Game\] Map \S+: (\w+) on \S+, (\d+) racers, (\d+) laps", line)
         if m:
@@ -58,7 +59,21 @@ def race_summary(lines):
             summary["placed"].add(0)
         if '[Game] Loading "Menu"' in line:
             summary["menu"] = True
+        if summary["menu"] and "[Menu] Showing top pane: " in line and summary["menu_shown"] is None:
+            summary["menu_shown"] = line.split("[Menu] Showing top pane: ", 1)[1].strip()
     return summary
+
+
+def menu_fault(s, label, pane):
+    """A race that asked for the menu must land in it: on the results after a campaign race, on
+    the main pane after a debug race."""
+    if not s["menu"]:
+        return []
+    if s["menu_shown"] is None:
+        return [f"{label}: the race asked for the menu, but the menu scene never showed a pane"]
+    if s["menu_shown"] != pane:
+        return [f"{label}: the menu opened on {s['menu_shown']}, not on {pane}"]
+    return []
 
 
 def check_race(lines, label):
@@ -72,6 +87,7 @@ def check_race(lines, label):
         ended = True
     elif not ended:
         faults.append(f"{label}: the {s['type']} race did not end (no menu request)")
+    faults += menu_fault(s, label, "Results")
     if s["menu"] and s["placed"] != set(range(s["racers"])):
         faults.append(f"{label}: racers without a place: {sorted(set(range(s['racers'])) - s['placed'])}")
     for car in range(s["racers"]):
@@ -93,7 +109,7 @@ def runs(velmo, workdir, map_id, seeds):
             faults.append(f"{label}: exit code {code}: {out.strip()[-300:]}")
             continue
         faults += check_race(lines, label)
-        print(f"{label}: {s['type']}, resets {dict(s['resets'])}, crossings {dict(s['crossings'])}")
+        print(f"{label}: {s['type']}, menu on {s['menu_shown']}, resets {dict(s['resets'])}, crossings {dict(s['crossings'])}")
     for fault in faults:
         print("FAULT:", fault)
     return 1 if faults else 0
@@ -109,6 +125,9 @@ def same_log(velmo, workdir, scene, seed):
             return 1
         if not any('[Game] Loading "Menu"' in line for line in lines):
             print(f"run {attempt}: the race did not end with a menu request")
+            return 1
+        for fault in menu_fault(race_summary(lines), f"run {attempt}", "Main"):
+            print(fault)
             return 1
         if not any("[Game] All racers finished" in line or "[Game] Race finished by: 0" in line for line in lines):
             print(f"run {attempt}: the race did not end by its rule")
