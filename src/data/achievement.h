@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/save_text.h"
+#include "core/extensions/save_text.h"
 #include "data/enum_names.h"
 #include "data/reward.h"
 

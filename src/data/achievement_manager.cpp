@@ -3,7 +3,7 @@
 #include <span>
 #include <utility>
 
-#include "core/helper.h"
+#include "core/extensions/helper.h"
 #include "data/car_data_manager.h"
 #include "data/chapter_data.h"
 #include "data/currency_math.h"

@@ -8,7 +8,7 @@
 
 #include "data/achievement.h"
 #include "data/reward.h"
-#include "core/event_extensions.h"
+#include "core/extensions/event_extensions.h"
 #include "platform/events/event.h"
 
 class CarDataManager;

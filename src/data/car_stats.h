@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/save_text.h"
+#include "core/extensions/save_text.h"
 #include "data/car_params.h"
 #include "data/data_property.h"
 #include "data/enum_names.h"

@@ -1,6 +1,6 @@
 #include "data/data_manager.h"
 
-#include "core/persistent_anchor.h"
+#include "core/extensions/persistent_anchor.h"
 #include "data/design_json.h"
 #include "data/design_template.h"
 #include "platform/base/log.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/save_text.h"
+#include "core/extensions/save_text.h"
 #include "data/local_clock.h"
 
 // An upgradeable stat: authored tables per level (gold cost, value, upgrade time, power), the

@@ -1,6 +1,6 @@
 #include "data/debug_map_data.h"
 
-#include "core/persistent_anchor.h"
+#include "core/extensions/persistent_anchor.h"
 #include "data/design_template.h"
 #include "platform/base/log.h"
 #include "platform/scene/world.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/device.h"
-#include "core/sound_volume_setting.h"
+#include "core/app/device.h"
+#include "core/sound/sound_volume_setting.h"
 #include "platform/base/log.h"
 #include "platform/store/key_value_store.h"
 

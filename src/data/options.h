@@ -1,7 +1,7 @@
 #pragma once
 #include <span>
 
-#include "core/event_extensions.h"
+#include "core/extensions/event_extensions.h"
 #include "data/enum_names.h"
 
 enum class SteeringMethod { Tilt = 0, Buttons = 1 };

@@ -3,7 +3,7 @@
 #include <climits>
 #include <cstdint>
 
-#include "core/helper.h"
+#include "core/extensions/helper.h"
 #include "data/achievement_manager.h"
 #include "data/currency_math.h"
 #include "data/data_manager.h"

@@ -3,7 +3,7 @@
 
 #include "data/price.h"
 #include "data/reward.h"
-#include "core/event_extensions.h"
+#include "core/extensions/event_extensions.h"
 
 // The player's profile: gold, VIP, level (from 0) and the experience toward the next level,
 // stored under "Player" after every change.

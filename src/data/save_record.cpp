@@ -1,6 +1,6 @@
 #include "data/save_record.h"
 
-#include "core/helper.h"
+#include "core/extensions/helper.h"
 #include "platform/base/log.h"
 #include "platform/store/key_value_store.h"
 

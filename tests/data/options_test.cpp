@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "core/sound_volume_setting.h"
+#include "core/sound/sound_volume_setting.h"
 #include "data_test_support.h"
 #include "platform/input/device_info.h"
 #include "platform/store/key_value_store.h"

@@ -1,9 +1,9 @@
 #include "game/setup/game_setup.h"
 
-#include "core/app_state_event_dispatcher.h"
-#include "core/escape_button_handler.h"
+#include "core/app/app_state_event_dispatcher.h"
+#include "core/backkey/escape_button_handler.h"
 #include "core/register_types.h"
-#include "core/sfx_manager.h"
+#include "core/sound/sfx_manager.h"
 #include "data/data_manager.h"
 #include "data/options.h"
 #include "data/player_data.h"

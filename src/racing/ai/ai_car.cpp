@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/script_extensions.h"
+#include "core/extensions/script_extensions.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider.h"

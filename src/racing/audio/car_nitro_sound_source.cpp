@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/script_extensions.h"
+#include "core/extensions/script_extensions.h"
 
 namespace {
 

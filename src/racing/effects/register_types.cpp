@@ -1,6 +1,6 @@
 #include "racing/effects/register_types.h"
 
-#include "core/project_materials.h"
+#include "core/materials/project_materials.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/render/register_types.h"
 #include "racing/effects/car_materials.h"

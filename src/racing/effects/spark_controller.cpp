@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/project_materials.h"
+#include "core/materials/project_materials.h"
 #include "platform/math/vector_math.h"
 #include "platform/physics/collider.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/multi_touchable.h"
+#include "core/touch/multi_touchable.h"
 
 // A hold button of the race controls: pressed while a finger is on it. One with `keepPressed`
 // reads pressed when nobody touches it.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/helper.h"
-#include "core/script_extensions.h"
+#include "core/extensions/helper.h"
+#include "core/extensions/script_extensions.h"
 #include "data/options.h"
 #include "platform/animation/easing.h"
 #include "platform/animation/tween.h"

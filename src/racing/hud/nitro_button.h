@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "core/multi_touch_button.h"
+#include "core/touch/multi_touch_button.h"
 
 namespace engine {
 class Material;

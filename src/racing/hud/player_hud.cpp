@@ -1,6 +1,6 @@
 #include "racing/hud/player_hud.h"
 
-#include "core/timer.h"
+#include "core/clock/timer.h"
 #include "platform/scene/game_object.h"
 #include "racing/hud/hud_displays.h"
 #include "racing/hud/nitro_display.h"

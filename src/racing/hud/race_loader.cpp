@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/creation_helper.h"
-#include "core/device.h"
-#include "core/script_extensions.h"
+#include "core/extensions/creation_helper.h"
+#include "core/app/device.h"
+#include "core/extensions/script_extensions.h"
 #include "data/game_mode_data.h"
 #include "data/map_data.h"
 #include "data/options.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/event_extensions.h"
+#include "core/extensions/event_extensions.h"
 #include "data/race_types.h"
 #include "platform/math/vector_math.h"
 #include "platform/reflect/field_codec.h"

@@ -1,6 +1,6 @@
 #include "racing/hud/race_notices.h"
 
-#include "core/script_extensions.h"
+#include "core/extensions/script_extensions.h"
 #include "platform/animation/tween.h"
 #include "platform/base/log.h"
 #include "platform/scene/game_object.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/multi_touchable.h"
+#include "core/touch/multi_touchable.h"
 
 // Vertical swipes read as brake (up) and nitro (down). Distances are fractions of the screen
 // height, measured from where the first finger went down.

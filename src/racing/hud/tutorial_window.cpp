@@ -1,6 +1,6 @@
 #include "racing/hud/tutorial_window.h"
 
-#include "core/creation_helper.h"
+#include "core/extensions/creation_helper.h"
 #include "platform/animation/renderer_color.h"
 #include "platform/animation/tween.h"
 #include "platform/base/log.h"

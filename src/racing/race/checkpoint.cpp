@@ -1,6 +1,6 @@
 #include "racing/race/checkpoint.h"
 
-#include "core/script_extensions.h"
+#include "core/extensions/script_extensions.h"
 #include "platform/animation/renderer_color.h"
 #include "platform/animation/tween.h"
 #include "platform/base/log.h"

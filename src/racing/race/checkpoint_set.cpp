@@ -1,7 +1,7 @@
 #include "racing/race/checkpoint_set.h"
 
-#include "core/creation_helper.h"
-#include "core/script_extensions.h"
+#include "core/extensions/creation_helper.h"
+#include "core/extensions/script_extensions.h"
 #include "platform/base/log.h"
 #include "racing/hud/checkpoint_countdown_display.h"
 #include "racing/race/checkpoint.h"

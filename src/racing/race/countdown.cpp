@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/script_extensions.h"
+#include "core/extensions/script_extensions.h"
 #include "platform/animation/renderer_color.h"
 #include "platform/animation/tween.h"
 #include "platform/scene/game_object.h"

@@ -1,6 +1,6 @@
 #include "racing/race/elimination_control.h"
 
-#include "core/script_extensions.h"
+#include "core/extensions/script_extensions.h"
 #include "platform/base/log.h"
 #include "racing/race/game_controller.h"
 #include "racing/track/track_controller.h"

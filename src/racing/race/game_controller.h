@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "core/escape_backable.h"
-#include "core/event_extensions.h"
+#include "core/backkey/escape_backable.h"
+#include "core/extensions/event_extensions.h"
 #include "data/race_types.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/ref.h"

@@ -1,6 +1,6 @@
 #include "racing/race/race_start_countdown.h"
 
-#include "core/script_extensions.h"
+#include "core/extensions/script_extensions.h"
 #include "data/options.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/renderer.h"

@@ -1,6 +1,6 @@
 #include "racing/track/after_restart_check.h"
 
-#include "core/script_extensions.h"
+#include "core/extensions/script_extensions.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/scene/world.h"

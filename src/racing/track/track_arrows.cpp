@@ -1,6 +1,6 @@
 #include "racing/track/track_arrows.h"
 
-#include "core/script_extensions.h"
+#include "core/extensions/script_extensions.h"
 #include "data/map_data.h"
 #include "data/race_data.h"
 

@@ -1,6 +1,6 @@
 #include "racing/track/track_bonus_particles.h"
 
-#include "core/creation_helper.h"
+#include "core/extensions/creation_helper.h"
 
 engine::Ref<TrackBonusParticles> TrackBonusParticles::instance;
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/creation_helper.h"
-#include "core/script_extensions.h"
-#include "core/sfx_manager.h"
+#include "core/extensions/creation_helper.h"
+#include "core/extensions/script_extensions.h"
+#include "core/sound/sfx_manager.h"
 #include "platform/base/log.h"
 #include "platform/physics/collider.h"
 #include "racing/cameras/follow_camera.h"

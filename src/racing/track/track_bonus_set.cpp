@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/creation_helper.h"
+#include "core/extensions/creation_helper.h"
 #include "data/map_data.h"
 #include "racing/track/track_bonus_placement.h"
 

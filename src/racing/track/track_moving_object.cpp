@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/creation_helper.h"
+#include "core/extensions/creation_helper.h"
 #include "platform/base/random.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/game_time.h"

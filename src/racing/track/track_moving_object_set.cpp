@@ -1,6 +1,6 @@
 #include "racing/track/track_moving_object_set.h"
 
-#include "core/creation_helper.h"
+#include "core/extensions/creation_helper.h"
 
 TrackMovingObjectSet* TrackMovingObjectSet::Create(const std::string& templateName) {
   return CreationHelper::Spawn<TrackMovingObjectSet>(directory + templateName, engine::Vector3(0.0f));

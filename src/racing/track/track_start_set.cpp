@@ -1,6 +1,6 @@
 #include "racing/track/track_start_set.h"
 
-#include "core/creation_helper.h"
+#include "core/extensions/creation_helper.h"
 
 TrackStartSet* TrackStartSet::Create(const std::string& templateName) {
   return CreationHelper::Spawn<TrackStartSet>(directory + templateName, engine::Vector3(0.0f));

@@ -1,6 +1,6 @@
 #include "racing/track/track_starting_locations.h"
 
-#include "core/script_extensions.h"
+#include "core/extensions/script_extensions.h"
 #include "platform/base/log.h"
 #include "platform/render/camera.h"
 #include "racing/cameras/follow_camera.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/script_extensions.h"
+#include "core/extensions/script_extensions.h"
 #include "platform/base/log.h"
 #include "platform/math/vector_math.h"
 #include "platform/physics/rigidbody.h"

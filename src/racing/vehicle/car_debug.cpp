@@ -1,6 +1,6 @@
 #include "racing/vehicle/car_debug.h"
 
-#include "core/scene_view_camera_follower.h"
+#include "core/debug/scene_view_camera_follower.h"
 #include "racing/vehicle/car.h"
 #include "racing/vehicle/car_controller.h"
 #include "racing/vehicle/car_hooks.h"

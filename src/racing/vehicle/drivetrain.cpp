@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/script_extensions.h"
-#include "core/vector3_helper.h"
+#include "core/extensions/script_extensions.h"
+#include "core/extensions/vector3_helper.h"
 #include "platform/base/log.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/layers.h"

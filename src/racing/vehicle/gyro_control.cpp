@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/creation_helper.h"
-#include "core/script_extensions.h"
+#include "core/extensions/creation_helper.h"
+#include "core/extensions/script_extensions.h"
 #include "data/options.h"
 #include "platform/base/log.h"
 #include "platform/input/device_info.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/script_extensions.h"
+#include "core/extensions/script_extensions.h"
 #include "platform/time/game_time.h"
 #include "racing/hud/player_hud.h"
 #include "racing/race/game_controller.h"

@@ -3,7 +3,7 @@
 
 #include "car_audio_test_support.h"
 #include "racing/audio/register_types.h"
-#include "core/event_extensions.h"
+#include "core/extensions/event_extensions.h"
 #include "data/options.h"
 #include "platform/physics/collision.h"
 #include "racing/race/game_controller.h"

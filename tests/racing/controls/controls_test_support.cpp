@@ -1,6 +1,6 @@
 #include "controls_test_support.h"
 
-#include "core/mtouch_scam_controller.h"
+#include "core/touch/mtouch_scam_controller.h"
 #include "core/register_types.h"
 #include "platform/input/input.h"
 #include "platform/physics/box_collider.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "controls_test_support.h"
-#include "core/mtouch_scam_controller.h"
+#include "core/touch/mtouch_scam_controller.h"
 #include "platform/render/material.h"
 #include "platform/resources/object_template.h"
 #include "racing/hud/bool_button.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "../vehicle/vehicle_test_support.h"
-#include "core/project_materials.h"
+#include "core/materials/project_materials.h"
 #include "platform/physics/wheel_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/image_codec.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/project_materials.h"
+#include "core/materials/project_materials.h"
 #include "platform/animation/tween_system.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/mesh_renderer.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/project_materials.h"
+#include "core/materials/project_materials.h"
 #include "core/register_types.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/register_types.h"

@@ -1,6 +1,6 @@
 #include "hud_test_support.h"
 
-#include "core/escape_button_handler.h"
+#include "core/backkey/escape_button_handler.h"
 #include "platform/animation/tween.h"
 #include "platform/physics/physics.h"
 #include "platform/resources/object_template.h"

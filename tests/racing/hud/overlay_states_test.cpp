@@ -8,7 +8,7 @@
 #include "racing/hud/tutorial_window.h"
 #include "racing/race/elimination_control.h"
 #include "platform/resources/object_template.h"
-#include "core/helper.h"
+#include "core/extensions/helper.h"
 #include "platform/render/material.h"
 #include "platform/render/text_mesh.h"
 #include "racing/track/track_controller.h"

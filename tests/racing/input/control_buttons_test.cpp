@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/multi_touch_button.h"
+#include "core/touch/multi_touch_button.h"
 #include "driver_input_test_support.h"
 #include "platform/resources/object_template.h"
 #include "racing/hud/bool_button.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <memory>
 
-#include "core/escape_button_handler.h"
+#include "core/backkey/escape_button_handler.h"
 #include "core/register_types.h"
-#include "core/session_info.h"
+#include "core/app/session_info.h"
 #include "data/data_manager.h"
 #include "data/options.h"
 #include "data/race_data.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/event_extensions.h"
+#include "core/extensions/event_extensions.h"
 #include "driver_input_test_support.h"
 #include "racing/hud/player_hud.h"
 #include "racing/race/game_controller.h"

@@ -1,7 +1,7 @@
 #include "loader_test_support.h"
 
-#include "core/creation_helper.h"
-#include "core/device.h"
+#include "core/extensions/creation_helper.h"
+#include "core/app/device.h"
 #include "data/options.h"
 #include "platform/input/device_info.h"
 #include "platform/physics/physics.h"

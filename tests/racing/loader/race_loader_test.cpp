@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
+#include "core/app/device.h"
 #include "data/options.h"
 #include "loader_test_support.h"
 #include "platform/audio/audio_source.h"

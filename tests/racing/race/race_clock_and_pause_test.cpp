@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/timer.h"
+#include "core/clock/timer.h"
 #include "race_test_support.h"
 #include "racing/hud/ui_control.h"
 #include "racing/race/elimination_control.h"

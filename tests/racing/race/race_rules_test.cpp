@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/session_info.h"
-#include "core/timer.h"
+#include "core/app/session_info.h"
+#include "core/clock/timer.h"
 #include "race_test_support.h"
 #include "racing/hud/ui_control.h"
 #include "racing/track/track_controller.h"

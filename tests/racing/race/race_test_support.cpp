@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "core/escape_button_handler.h"
+#include "core/backkey/escape_button_handler.h"
 #include "core/register_types.h"
-#include "core/session_info.h"
+#include "core/app/session_info.h"
 #include "data/data_manager.h"
 #include "data/register_types.h"
 #include "platform/app/register_types.h"

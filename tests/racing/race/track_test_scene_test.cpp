@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "core/persistent_anchor.h"
+#include "core/extensions/persistent_anchor.h"
 #include "data/data_manager.h"
 #include "data/debug_map_data.h"
 #include "platform/audio/audio_source.h"

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "core/sfx_manager.h"
+#include "core/sound/sfx_manager.h"
 #include "racing/cameras/follow_camera.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "core/creation_helper.h"
+#include "core/extensions/creation_helper.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/physics/box_collider.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/timer.h"
+#include "core/clock/timer.h"
 #include "platform/physics/box_collider.h"
 #include "platform/resources/object_template.h"
 #include "racing/track/track_controller.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/timer.h"
+#include "core/clock/timer.h"
 #include "data/map_data.h"
 #include "data/race_data.h"
 #include "platform/base/log.h"

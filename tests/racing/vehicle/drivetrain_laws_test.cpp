@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/vector3_helper.h"
+#include "core/extensions/vector3_helper.h"
 #include "platform/time/game_time.h"
 #include "vehicle_test_support.h"
 

@@ -1,5 +1,0 @@
-#include "core/framerate_setter.h"
-
-#include "platform/time/game_time.h"
-
-void FramerateSetter::OnCreate() { engine::Time::SetTargetFrameRate(60); }

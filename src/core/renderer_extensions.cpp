@@ -1,7 +1,0 @@
-#include "core/renderer_extensions.h"
-
-#include "core/material_extensions.h"
-
-void RendererExtensions::SetMaterialAlpha(engine::Renderer& renderer, float alpha) {
-  if (auto material = renderer.Material()) MaterialExtensions::SetAlpha(*material, alpha);
-}

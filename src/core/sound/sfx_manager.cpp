@@ -1,0 +1,55 @@
+#include "core/sound/sfx_manager.h"
+
+#include "core/extensions/creation_helper.h"
+#include "core/extensions/persistent_anchor.h"
+#include "core/sound/sound_volume_setting.h"
+#include "platform/base/log.h"
+
+engine::Ref<SFXManager> SFXManager::instance;
+
+SFXManager* SFXManager::Instance() {
+  if (!instance) Create();
+  return instance.Get();
+}
+
+SFXManager* SFXManager::Create() {
+  if (instance) return instance.Get();
+  instance.Reset(CreationHelper::SpawnLocal<SFXManager>(templatePath, PersistentAnchor::Get(),
+                                                        engine::Vector3(0.0f)));
+  return instance.Get();
+}
+
+void SFXManager::Start() {
+  if (buttonSound) {
+    buttonVolume = buttonSound->Volume();
+  } else {
+    engine::Log::Warning("[SFXManager] No button sound set");
+  }
+  if (bonusSound) {
+    bonusVolume = bonusSound->Volume();
+  } else {
+    engine::Log::Warning("[SFXManager] No bonus sound set");
+  }
+  RefreshVolumes();
+  subscribedEvent = SoundVolumeSetting::ChangedEvent();
+  if (subscribedEvent) subscribedEvent->Add(this, &SFXManager::RefreshVolumes);
+}
+
+void SFXManager::OnDestroy() {
+  if (subscribedEvent) subscribedEvent->Remove(this, &SFXManager::RefreshVolumes);
+  subscribedEvent = nullptr;
+}
+
+void SFXManager::RefreshVolumes() {
+  const float volume = SoundVolumeSetting::Volume();
+  if (buttonSound) buttonSound->SetVolume(buttonVolume * volume);
+  if (bonusSound) bonusSound->SetVolume(bonusVolume * volume);
+}
+
+void SFXManager::PlayButtonSound() {
+  if (buttonSound) buttonSound->Play();
+}
+
+void SFXManager::PlayBonusSound() {
+  if (bonusSound) bonusSound->Play();
+}
