@@ -1,7 +1,7 @@
 #include "data/sprite_manager.h"
 
-#include "core/creation_helper.h"
-#include "core/persistent_anchor.h"
+#include "core/extensions/creation_helper.h"
+#include "core/extensions/persistent_anchor.h"
 #include "data/enum_names.h"
 #include "platform/base/log.h"
 

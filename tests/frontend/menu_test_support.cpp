@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/device.h"
-#include "core/escape_button_handler.h"
+#include "core/app/device.h"
+#include "core/backkey/escape_button_handler.h"
 #include "data/data_manager.h"
 #include "data/options.h"
 #include "data/player_data.h"

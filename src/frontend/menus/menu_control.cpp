@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/escape_button_handler.h"
+#include "core/backkey/escape_button_handler.h"
 #include "data/car_data.h"
 #include "data/car_data_manager.h"
 #include "data/chapter_data.h"

@@ -2,7 +2,7 @@
 #include <map>
 #include <vector>
 
-#include "core/escape_backable.h"
+#include "core/backkey/escape_backable.h"
 #include "frontend/menus/pane_type.h"
 #include "frontend/widgets/menu_input_gate.h"
 #include "platform/events/event.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/escape_backable.h"
+#include "core/backkey/escape_backable.h"
 #include "frontend/menus/pane_type.h"
 #include "platform/scene/behaviour.h"
 

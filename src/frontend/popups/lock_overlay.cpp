@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/creation_helper.h"
-#include "core/helper.h"
+#include "core/extensions/creation_helper.h"
+#include "core/extensions/helper.h"
 #include "data/sprite_manager.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"

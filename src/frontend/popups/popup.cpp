@@ -1,7 +1,7 @@
 #include "frontend/popups/popup.h"
 
-#include "core/escape_button_handler.h"
-#include "core/helper.h"
+#include "core/backkey/escape_button_handler.h"
+#include "core/extensions/helper.h"
 #include "data/sprite_manager.h"
 #include "frontend/popups/popup_manager.h"
 #include "platform/render/sprite_renderer.h"

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "core/escape_backable.h"
+#include "core/backkey/escape_backable.h"
 #include "data/price.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/ref.h"

@@ -1,6 +1,6 @@
 #include "frontend/popups/popup_manager.h"
 
-#include "core/creation_helper.h"
+#include "core/extensions/creation_helper.h"
 
 const char* PopupManager::GetPopupPath(PopupType type) {
   switch (type) {

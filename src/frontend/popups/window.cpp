@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/escape_button_handler.h"
+#include "core/backkey/escape_button_handler.h"
 #include "data/player_data.h"
 #include "platform/animation/sprite_animation.h"
 #include "platform/render/text_mesh.h"

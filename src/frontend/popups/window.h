@@ -1,5 +1,5 @@
 #pragma once
-#include "core/escape_backable.h"
+#include "core/backkey/escape_backable.h"
 #include "platform/events/event.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/ref.h"

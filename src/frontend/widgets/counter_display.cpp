@@ -1,6 +1,6 @@
 #include "frontend/widgets/counter_display.h"
 
-#include "core/helper.h"
+#include "core/extensions/helper.h"
 #include "platform/render/text_mesh.h"
 #include "platform/time/game_time.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "frontend/widgets/menu_view.h"
-#include "core/helper.h"
-#include "core/project_materials.h"
+#include "core/extensions/helper.h"
+#include "core/materials/project_materials.h"
 #include "data/player_data.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite_renderer.h"

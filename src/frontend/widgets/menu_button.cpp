@@ -1,6 +1,6 @@
 #include "frontend/widgets/menu_button.h"
 
-#include "core/sfx_manager.h"
+#include "core/sound/sfx_manager.h"
 #include "data/sprite_manager.h"
 #include "frontend/widgets/menu_input_gate.h"
 #include "platform/base/log.h"

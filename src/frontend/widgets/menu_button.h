@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/button.h"
+#include "core/touch/button.h"
 #include "data/menu_button_color.h"
 #include "platform/scene/ref.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/device.h"
+#include "core/app/device.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/sfx_manager.h"
+#include "core/sound/sfx_manager.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/time/game_time.h"

@@ -1,6 +1,6 @@
 #include "frontend/widgets/register_types.h"
 
-#include "core/button.h"
+#include "core/touch/button.h"
 #include "frontend/widgets/counter_display.h"
 #include "frontend/widgets/decorations.h"
 #include "frontend/widgets/menu_button.h"

@@ -1,6 +1,6 @@
 #include "frontend/widgets/roller_buttons.h"
 
-#include "core/sfx_manager.h"
+#include "core/sound/sfx_manager.h"
 #include "data/sprite_manager.h"
 #include "frontend/widgets/menu_button.h"
 #include "frontend/widgets/menu_input_gate.h"

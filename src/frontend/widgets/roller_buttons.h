@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/touchable.h"
+#include "core/touch/touchable.h"
 #include "data/menu_button_color.h"
 #include "platform/math/vector_math.h"
 #include "platform/scene/ref.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/escape_button_handler.h"
+#include "core/backkey/escape_button_handler.h"
 #include "frontend/menu_test_support.h"
 #include "frontend/menus/menu_control.h"
 #include "frontend/menus/pane.h"

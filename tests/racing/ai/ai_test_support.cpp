@@ -30,6 +30,7 @@ void AiTest::SetUp() {
   RegisterRacingRaceTypes();
   RaceSwitches::Clear();
   ASSERT_TRUE(engine::Physics::LoadSettings("ProjectSettings/Physics"));
+  StayOnTheTrack();
 }
 
 void AiTest::TearDown() {
