@@ -7,7 +7,6 @@
 #include "racing/ai/ai_manager.h"
 #include "racing/ai/ai_speed_limits_selector.h"
 #include "racing/vehicle/car_controller.h"
-#include "racing/vehicle/car_hooks.h"
 #include "racing/vehicle/register_types.h"
 
 void RegisterRacingAiTypes() {
@@ -41,9 +40,4 @@ void RegisterRacingAiTypes() {
       .Base<CarController>()
       .Field("ai", &AICarController::ai)
       .Field("previousNitro", &AICarController::previousNitro);
-
-  // Every computer car, and the player's car once the race hands it over, is driven by an AICar.
-  CarHooks::addAIController = [](engine::GameObject& car) -> CarController* {
-    return car.AddComponent<AICarController>();
-  };
 }

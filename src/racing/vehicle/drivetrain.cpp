@@ -12,7 +12,6 @@
 #include "platform/time/game_time.h"
 #include "racing/vehicle/car.h"
 #include "racing/vehicle/car_controller.h"
-#include "racing/vehicle/car_hooks.h"
 #include "racing/vehicle/nitro.h"
 #include "racing/vehicle/sensors.h"
 #include "racing/vehicle/wheels.h"
@@ -68,25 +67,16 @@ void Drivetrain::Init() {
   lastPos = transform().Position();
   if (cog && rb) cog->transform().SetLocalPosition(rb->CenterOfMass());
   maxAccelPower = 20.0f / (accelTime > 0 ? accelTime : 1.0f);
-  InitController();
 }
 
-void Drivetrain::InitController() {
-  if (car && car->isPlayer) {
-    AddPlayerController();
-  } else {
-    AddAIController();
-  }
+void Drivetrain::SetDriver(CarController& driver) {
+  if (input && input.Get() != &driver) input->Remove();
+  input.Reset(&driver);
 }
 
-void Drivetrain::AddPlayerController() {
-  CarController* added = CarHooks::addPlayerController ? CarHooks::addPlayerController(gameObject()) : nullptr;
-  input.Reset(added ? added : gameObject().AddComponent<CarController>());
-}
-
-void Drivetrain::AddAIController() {
-  CarController* added = CarHooks::addAIController ? CarHooks::addAIController(gameObject()) : nullptr;
-  input.Reset(added ? added : gameObject().AddComponent<CarController>());
+void Drivetrain::ReleaseDriver() {
+  if (input) input->Remove();
+  input.Reset();
 }
 
 void Drivetrain::LoadParams(const DrivetrainParams& p) {
@@ -122,15 +112,9 @@ void Drivetrain::SetForcedSpeedLimit(float limit) {
   RecalcSpeedLimits();
 }
 
-void Drivetrain::TogglePlayer(bool shouldBePlayer) {
-  if (input) input->Remove();
-  input.Reset();
-  if (shouldBePlayer) {
-    AddPlayerController();
-    forcedSpeedLimit = speedLimit;
-  } else {
-    AddAIController();
-  }
+void Drivetrain::TogglePlayer(bool shouldBePlayer, CarController& driver) {
+  SetDriver(driver);
+  if (shouldBePlayer) forcedSpeedLimit = speedLimit;
 }
 
 void Drivetrain::ToggleController(bool enable) {
@@ -139,12 +123,12 @@ void Drivetrain::ToggleController(bool enable) {
 
 void Drivetrain::NitroStarted() {
   RecalcSpeedLimits();
-  if (CarHooks::startNitroSound) CarHooks::startNitroSound(*this);
+  if (car) car->nitroStarted.Raise();
 }
 
 void Drivetrain::NitroStopped() {
   RecalcSpeedLimits();
-  if (CarHooks::stopNitroSound) CarHooks::stopNitroSound(*this);
+  if (car) car->nitroStopped.Raise();
   if (input) input->ResetNitro();
 }
 
@@ -308,7 +292,7 @@ void Drivetrain::ProcessInputs(float step) {
   driftFactor = (std::fabs(steer) - 0.5f) * 2.0f;
 
   if (nitro && nitro->on && !(in && in->nitro)) DeactivateNitro();
-  if (CarHooks::toggleLights) CarHooks::toggleLights(*this, brake > 0.1f);
+  if (car) car->brakeLightsToggled.Raise(brake > 0.1f);
 }
 
 void Drivetrain::GripAndDrift(float step) {
@@ -449,7 +433,7 @@ void Drivetrain::Update() {
   if (!rb) return;
   const float i = math::Clamp01(math::Angle(rb->Velocity(), transform().Forward()) / 10.0f);
   if (wheels) wheels->SetSkidIntensity(i);
-  if (CarHooks::skidVolume) CarHooks::skidVolume(*this, velo > 1.0f && !forcedStop ? i : 0.0f);
+  if (car) car->skidding.Raise(velo > 1.0f && !forcedStop ? i : 0.0f);
 }
 
 void Drivetrain::LateUpdate() {
@@ -471,7 +455,7 @@ void Drivetrain::OnCollisionEnter(const engine::Collision& collision) {
     if (!own || !other) continue;
     if (!wallDone && (other->CompareTag("Walls") || own->CompareTag("Walls"))) {
       wallDone = true;
-      if (CarHooks::crash) CarHooks::crash(*this, collision);
+      if (car) car->crashed.Raise(collision);
       isCollidingWithWall = true;
       WallHit(contact, speed);
     }
@@ -484,16 +468,16 @@ void Drivetrain::OnCollisionEnter(const engine::Collision& collision) {
         if (!known) ignoredColliders.emplace_back(stranger);
       } else {
         carDone = true;
-        if (CarHooks::crash) CarHooks::crash(*this, collision);
+        if (car) car->crashed.Raise(collision);
         CarHit(contact, speed);
       }
     }
     if (!trafficDone && (other->CompareTag("MovingObjects") || own->CompareTag("MovingObjects"))) {
       trafficDone = true;
-      if (CarHooks::crash) CarHooks::crash(*this, collision);
+      if (car) car->crashed.Raise(collision);
       TrafficHit(speed);
       engine::Collider& tagged = other->CompareTag("MovingObjects") ? *other : *own;
-      if (CarHooks::crashTraffic) CarHooks::crashTraffic(tagged);
+      if (car) car->trafficStruck.Raise(tagged);
     }
   }
 }

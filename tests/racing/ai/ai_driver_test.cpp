@@ -297,7 +297,7 @@ TEST_F(LoopRaceTest, ThePlayersCarHandedOverAtTheFinishFollowsThePathWithSkillOn
   BuildRace({.racers = 3, .skill = 0.8f, .skillModifier = 0.5f, .nitroFactor = 1.0f});
   StartRace();
   Seconds(1.0f);
-  CarOf(0).TogglePlayerControlled(false);
+  CarOf(0).TogglePlayerControlled(false, *CarOf(0).gameObject().AddComponent<AICarController>());
   Frames(2);
   AICar* driver = DriverOf(0);
   ASSERT_NE(driver, nullptr);
@@ -317,7 +317,7 @@ TEST_F(LoopRaceTest, RemovingTheComputerDriverTakesItsPartsOffTheCar) {
   BuildRace({.racers = 2});
   StartRace();
   ASSERT_NE(DriverOf(1), nullptr);
-  CarOf(1).TogglePlayerControlled(true);
+  CarOf(1).TogglePlayerControlled(true, *CarOf(1).gameObject().AddComponent<MobileCarController>());
   Frames(1);
   EXPECT_EQ(CarOf(1).GetComponent<AICar>(), nullptr);
   EXPECT_EQ(CarOf(1).GetComponent<AISpeedLimitsSelector>(), nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "../vehicle/vehicle_test_support.h"
@@ -10,6 +11,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/render_system.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/world.h"
 #include "racing/effects/car_materials.h"
@@ -18,19 +20,17 @@
 #include "racing/effects/register_types.h"
 #include "racing/effects/skidmarks.h"
 #include "racing/effects/spark_controller.h"
-#include "racing/vehicle/car_hooks.h"
 
 namespace vehicle_test {
 namespace {
 
 namespace math = engine::math;
 
-// Cars from the committed templates with their effects answering the car's hooks.
+// Cars from the committed templates with their effects following their own car.
 class CarEffectsTest : public VehicleTest {
  protected:
   void SetUp() override {
     VehicleTest::SetUp();
-    RegisterCarEffectHooks();
   }
   static CarMaterials& Materials(Car& car) { return *CarMaterials::Of(car.gameObject()); }
   static SparkController& Sparks(Car& car) { return *car.gameObject().GetComponent<SparkController>(); }
@@ -75,7 +75,7 @@ TEST_F(CarEffectsTest, SparksOnTheFlankThatTouches) {
                     : c.car ? ProjectMaterials::PhysicCar()
                             : ProjectMaterials::PhysicFloors();
     Touch touch(*car, Vector3(c.x, 0.2f, 0.5f), material, Vector3(0, 0, -10), Vector3(-1, 0, 0));
-    sparks.OnCollisionEnter(touch.collision);
+    car->OnCollisionEnter(touch.collision);
     EXPECT_EQ(sparks.leftSparklesOn, c.left) << c.x;
     EXPECT_EQ(sparks.rightSparklesOn, c.right) << c.x;
     EXPECT_EQ(sparks.leftSparkles->ParticleCount(), c.left ? 60 : 0) << c.x;
@@ -92,23 +92,23 @@ TEST_F(CarEffectsTest, SparksPlayWhileScrapingStopWhenHeadOnOrApart) {
   SparkController& sparks = Sparks(*car);
   // Sliding along a wall on the right.
   Touch scrape(*car, Vector3(1.0f, 0.2f, 0.0f), ProjectMaterials::PhysicWalls(), Vector3(0, 0, -15), Vector3(-1, 0, 0));
-  sparks.OnCollisionEnter(scrape.collision);
-  sparks.OnCollisionStay(scrape.collision);
+  car->OnCollisionEnter(scrape.collision);
+  car->OnCollisionStay(scrape.collision);
   EXPECT_TRUE(sparks.rightSparkles->IsPlaying());
   EXPECT_FALSE(sparks.leftSparkles->IsPlaying());
   // Turned into it.
   Touch headOn(*car, Vector3(1.0f, 0.2f, 0.0f), ProjectMaterials::PhysicWalls(), Vector3(10, 0, -1), Vector3(-1, 0, 0));
-  sparks.OnCollisionStay(headOn.collision);
+  car->OnCollisionStay(headOn.collision);
   EXPECT_FALSE(sparks.rightSparkles->IsPlaying());
-  sparks.OnCollisionStay(scrape.collision);
+  car->OnCollisionStay(scrape.collision);
   EXPECT_TRUE(sparks.rightSparkles->IsPlaying());
   // Another material's contact changes nothing.
   Touch floor(*car, Vector3(1.0f, 0.2f, 0.0f), ProjectMaterials::PhysicFloors(), Vector3(10, 0, -1), Vector3(-1, 0, 0));
-  sparks.OnCollisionStay(floor.collision);
-  sparks.OnCollisionExit(floor.collision);
+  car->OnCollisionStay(floor.collision);
+  car->OnCollisionExit(floor.collision);
   EXPECT_TRUE(sparks.rightSparkles->IsPlaying());
   EXPECT_TRUE(sparks.rightSparklesOn);
-  sparks.OnCollisionExit(scrape.collision);
+  car->OnCollisionExit(scrape.collision);
   EXPECT_FALSE(sparks.rightSparkles->IsPlaying());
   EXPECT_FALSE(sparks.rightSparklesOn);
   EXPECT_FALSE(sparks.leftSparklesOn);
@@ -225,7 +225,39 @@ TEST_F(CarEffectsTest, PaintReplacesEveryMaterialWithTheNameInEveryRenderer) {
   EXPECT_EQ(renderers[0]->SharedMaterials()[0], renderers[1]->SharedMaterials()[0]);
 }
 
-TEST_F(CarEffectsTest, ShadowLiesOnTheTrackUnderTheCar) {
+class NullBackend : public engine::RenderBackend {
+ public:
+  void BeginFrame(int, int) override {}
+  void BeginCamera(const engine::CameraView&, const engine::SceneLighting&) override {}
+  void Draw(const engine::DrawItem&) override {}
+  void EndFrame() override {}
+  std::optional<engine::Image> ReadFrame() override { return std::nullopt; }
+};
+
+// The shadow is placed only when something draws it.
+class CarShadowTest : public CarEffectsTest {
+ protected:
+  void SetUp() override {
+    CarEffectsTest::SetUp();
+    engine::RenderSystem::Get().StartWith(std::make_unique<NullBackend>(), 64, 64);
+  }
+  void TearDown() override {
+    engine::RenderSystem::Get().Shutdown();
+    CarEffectsTest::TearDown();
+  }
+};
+
+TEST_F(CarEffectsTest, ShadowIsLeftWhereItIsWhenNothingDraws) {
+  Ground();
+  Car* car = SpawnCar(0, false, "Car1", Vector3(3.0f, 0.0f, 4.0f), 30.0f);
+  auto* shadow = car->gameObject().GetComponentInChildren<CarShadow>();
+  ASSERT_NE(shadow, nullptr);
+  const Vector3 local = shadow->transform().LocalPosition();
+  Steps(2);
+  EXPECT_EQ(shadow->transform().LocalPosition(), local);
+}
+
+TEST_F(CarShadowTest, ShadowLiesOnTheTrackUnderTheCar) {
   Ground();
   Car* car = SpawnCar(0, false, "Car1", Vector3(3.0f, 0.0f, 4.0f), 30.0f);
   Steps(2);
@@ -242,7 +274,7 @@ TEST_F(CarEffectsTest, ShadowLiesOnTheTrackUnderTheCar) {
   EXPECT_NEAR(math::Dot(along, car->transform().Forward()), 1.0f, 1e-3f);
 }
 
-TEST_F(CarEffectsTest, ShadowStaysWhereItWasWithoutTrackBelow) {
+TEST_F(CarShadowTest, ShadowStaysWhereItWasWithoutTrackBelow) {
   GameObject* track = Ground(0.0f, Vector3(10, 1, 10));
   Car* car = SpawnCar(0, false, "Car1");
   Steps(2);
@@ -300,10 +332,13 @@ TEST_F(CarEffectsTest, FlareFlickersAndGlowPulses) {
   engine::World::Get().RemoveSystem(&engine::TweenSystem::Get());
 }
 
-// Only the player's four wheels lay marks, each on its own strip.
-TEST_F(CarEffectsTest, PlayersSlidingWheelsLaySkidMarks) {
+// Each of the four wheels lays marks on its own strip.
+TEST_F(CarEffectsTest, SlidingWheelsLaySkidMarks) {
   Ground();
   Car* player = SpawnCar(0, true, "Car1");
+  player->wheels->AddSkidmarks([](const std::string& suffix, float groundOffset) -> engine::Behaviour* {
+    return Skidmarks::CreateSkidmarks(suffix, ProjectMaterials::Skids(), groundOffset);
+  });
   SpawnCar(1, false, "Car1", Vector3(10, 0, 0));
   Steps(5);
   std::vector<Skidmarks*> strips;

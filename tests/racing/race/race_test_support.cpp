@@ -19,7 +19,6 @@
 #include "racing/race/register_types.h"
 #include "racing/track/track_controller.h"
 #include "racing/vehicle/car.h"
-#include "racing/vehicle/car_hooks.h"
 #include "racing/vehicle/register_types.h"
 
 namespace race_test {

@@ -2,7 +2,6 @@
 
 #include "platform/physics/box_collider.h"
 #include "platform/physics/collision.h"
-#include "racing/vehicle/car_hooks.h"
 #include "support/log_capture.h"
 #include "vehicle_test_support.h"
 
@@ -40,11 +39,12 @@ class HitsTest : public VehicleTest {
   void SetUp() override {
     VehicleTest::SetUp();
     Ground();
-    CarHooks::shakeForTarget = [this](int id, float factor) { shakes.push_back(factor); };
   }
+  void Shaken(float factor) { shakes.push_back(factor); }
 
   Car* Racer(int id, bool isPlayer, const Vector3& position, float yaw = 0.0f) {
     Car* car = SpawnCar(id, isPlayer, "Test", position, yaw);
+    car->jolted.Add(this, &HitsTest::Shaken);
     car->LoadParams(Params());
     return car;
   }
@@ -262,7 +262,7 @@ TEST_F(HitsTest, TrafficHitsCostOnePointWithACooldown) {
   truck->transform().SetPosition(Vector3(0, 1, 5));
   engine::Collider* truckCollider = truck->AddComponent<engine::BoxCollider>();
   std::vector<engine::Collider*> crashed;
-  CarHooks::crashTraffic = [&](engine::Collider& c) { crashed.push_back(&c); };
+  car->trafficStruck.Add(this, &crashed, [&](engine::Collider& c) { crashed.push_back(&c); });
   Steps(2);
 
   car->dt->OnCollisionEnter(Contact(*car, *truckCollider, Vector3(0, 0.5f, 2), 9.0f));
@@ -283,7 +283,7 @@ TEST_F(HitsTest, EachKindCountsOncePerCollision) {
   Car* other = Racer(1, false, Vector3(3.0f, 0, 0));
   Steps(2);
   int crashes = 0;
-  CarHooks::crash = [&](Drivetrain&, const engine::Collision&) { ++crashes; };
+  car->crashed.Add(this, &crashes, [&](const engine::Collision&) { ++crashes; });
   engine::Collision collision = Contact(*car, *BodyCollider(*other), car->transform().TransformPoint(Vector3(0.88f, 0.3f, 0)), 20.0f);
   collision.contacts.push_back(collision.contacts.front());
   collision.contacts.push_back(collision.contacts.front());
