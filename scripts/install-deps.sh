@@ -20,6 +20,8 @@ packages=(
   tzdata                 # time zones for the notification fire-time tests
   xvfb xauth             # a display for window tests and the window benchmark
   valgrind               # instruction counts of the race benchmark where perf has no counter
+  python3-pil            # the menu tool draws its pictures with Pillow
+  librlottie-dev         # plays the menu's Lottie animations (the level-up celebration)
 )
 
 missing=()

@@ -6,7 +6,11 @@
 #include "platform/app/application.h"
 #include "platform/app/command_line.h"
 #include "platform/base/log.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/game_object.h"
 #include "platform/scenes/scene_manager.h"
+#include "data/race_data.h"
+#include "racing/race/game_controller.h"
 #include "platform/store/sqlite_key_value_store.h"
 #include "racing/race/global_init.h"
 #include "racing/race/race_switches.h"
@@ -45,6 +49,20 @@ bool TakeGameSwitches(std::vector<std::string>& args, std::string& error) {
   return true;
 }
 
+// Ends a headless run once a race is back in the menu and the menu has shown its first pane.
+class QuitWhenMenuShown : public engine::Behaviour {
+ public:
+  void Start() override { engine::Application::Quit(); }
+};
+
+void EndHeadlessRunsInTheMenu() {
+  engine::SceneManager::Get().sceneLoaded.Add([](const std::string& scene) {
+    if (scene != GameController::menuSceneName || !RaceData::IsCurrentFinished()) return;
+    engine::Log::Info("[App] Back in the menu after the race; the headless run ends");
+    engine::GameObject::Create("QuitWhenMenuShown")->AddComponent<QuitWhenMenuShown>();
+  });
+}
+
 std::string UsageText() {
   return engine::UsageText() +
          "  --autopilot           the computer driver also drives the player's car\n"
@@ -77,7 +95,10 @@ int main(int argc, char** argv) {
   RegisterGameTypes();
   HandDownStartupPhases();
   // Without a menu scene a headless run ends when the race is over.
-  if (line->headless) RaceSwitches::menuMissing = [] { engine::Application::Quit(); };
+  if (line->headless) {
+    RaceSwitches::menuMissing = [] { engine::Application::Quit(); };
+    EndHeadlessRunsInTheMenu();
+  }
   bool badMap = false;
   const int code = engine::Application::Run(*line, [&] {
     engine::Store::Install(engine::SqliteKeyValueStore::OpenInDataDir());

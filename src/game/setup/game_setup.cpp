@@ -8,6 +8,7 @@
 #include "data/options.h"
 #include "data/player_data.h"
 #include "data/register_types.h"
+#include "frontend/menus/register_types.h"
 #include "platform/app/register_types.h"
 #include "platform/render/register_types.h"
 #include "racing/race/global_init.h"
@@ -25,6 +26,7 @@ void RegisterGameTypes() {
   RegisterDataTypes();
   RegisterRacingVehicleTypes();
   RegisterRacingRaceTypes();
+  RegisterFrontendMenuTypes();
   RegisterNotificationTypes();
   RegisterRaterTypes();
 }

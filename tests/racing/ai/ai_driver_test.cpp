@@ -429,17 +429,15 @@ TEST_F(LoopRaceTest, RemovingTheComputerDriverTakesItsPartsOffTheCar) {
 // --- a whole race ---
 
 TEST_F(LoopRaceTest, ComputerDriversFinishTheRaceAndTheRaceAsksForTheMenu) {
-  int menuMissing = 0;
   RaceSwitches::autopilot = true;
-  RaceSwitches::menuMissing = [&] { ++menuMissing; };
   BuildRace({.racers = 3, .laps = 1});
   StartRace();
-  for (int second = 0; second < 90 && menuMissing == 0; ++second) Seconds(1.0f);
-  EXPECT_EQ(menuMissing, 1);
+  const std::string menuAsked = "[Game] Loading \"Menu\"";
+  for (int second = 0; second < 90 && !log.Contains(menuAsked); ++second) Seconds(1.0f);
+  ASSERT_TRUE(log.Contains(menuAsked));
   for (int id = 0; id < 3; ++id) {
     EXPECT_TRUE(log.Contains("[Game] Race finished by: " + std::to_string(id))) << id;
   }
-  EXPECT_TRUE(log.Contains("[Game] Loading \"Menu\""));
   EXPECT_FALSE(log.Contains("[Game] Reset car:"));
   EXPECT_TRUE(RaceData::current->isFinished);
 }

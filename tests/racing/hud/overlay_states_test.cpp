@@ -130,7 +130,7 @@ TEST_F(OverlayStatesTest, LeavingThroughThePauseMenuLoadsTheMenuOnceAndLocksTheO
   Overlay().MenuAction();  // a double tap
   Frames(2);
   EXPECT_FALSE(Overlay().inputEnabled);
-  EXPECT_EQ(CountLines("[Scenes] No scene named \"Menu\""), 1u) << "the menu loads once";
+  EXPECT_EQ(CountLines("[Game] Loading \"Menu\""), 1u) << "the menu loads once";
   EXPECT_FALSE(Game().isPaused) << "leaving resumes game time";
   Expect({false, false, false, false, true, true, false}, "leaving: loading circle without the completed picture");
 

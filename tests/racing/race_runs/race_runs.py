@@ -3,10 +3,10 @@
 
   race_runs.py runs VELMO WORKDIR MAP [SEEDS]
       races campaign map MAP (mode/map) once per seed: each race must end by its race type's
-      rule and ask for the menu (a destruction race, with the player's car steering at the
-      nearest opponent, by wrecks: the player's or every opponent's), every racer must hold a place, no car may be put back on the
-      track more than a few times a lap, and no car may be put back from below the road (fallen
-      off it).
+      rule and land in the menu (a destruction race, with the player's car steering at the
+      nearest opponent, by wrecks: the player's or every opponent's), every racer must hold a
+      place, no car may be put back on the track more than a few times a lap, and no car may be
+      put back from below the road (fallen off it).
   race_runs.py same-log VELMO WORKDIR SCENE SEED
       races the debug race of SCENE twice with the same seed: the race must end and ask for the
       menu, and both logs must match line for line.
@@ -76,7 +76,8 @@ def below_road(road, at):
 def race_summary(lines):
     summary = {"racers": None, "type": None, "laps": None, "scene": None, "resets": collections.Counter(),
                "reset_places": [],
-               "crossings": collections.Counter(), "placed": set(), "destroyed": set(), "menu": False}
+               "crossings": collections.Counter(), "placed": set(), "destroyed": set(), "menu": False,
+               "menu_shown": None}
     for line in lines:
         m = re.search(r"\[Game\] Map \S+: (\w+) on (\S+), (\d+) racers, (\d+) laps", line)
         if m:
@@ -99,7 +100,21 @@ def race_summary(lines):
             summary["placed"].add(0)
         if '[Game] Loading "Menu"' in line:
             summary["menu"] = True
+        if summary["menu"] and "[Menu] Showing top pane: " in line and summary["menu_shown"] is None:
+            summary["menu_shown"] = line.split("[Menu] Showing top pane: ", 1)[1].strip()
     return summary
+
+
+def menu_fault(s, label, pane):
+    """A race that asked for the menu must land in it: on the results after a campaign race, on
+    the main pane after a debug race."""
+    if not s["menu"]:
+        return []
+    if s["menu_shown"] is None:
+        return [f"{label}: the race asked for the menu, but the menu scene never showed a pane"]
+    if s["menu_shown"] != pane:
+        return [f"{label}: the menu opened on {s['menu_shown']}, not on {pane}"]
+    return []
 
 
 def check_race(lines, label):
@@ -114,6 +129,7 @@ def check_race(lines, label):
         if not wrecked_out:
             faults.append(f"{label}: the destruction race ended without the player or every opponent "
                           f"wrecked (wrecked: {sorted(s['destroyed'])})")
+    faults += menu_fault(s, label, "Results")
     if s["menu"] and s["placed"] != set(range(s["racers"])):
         faults.append(f"{label}: racers without a place: {sorted(set(range(s['racers'])) - s['placed'])}")
     for car in range(s["racers"]):
@@ -151,8 +167,8 @@ def runs(velmo, workdir, map_id, seeds):
             faults.append(f"{label}: exit code {code}: {out.strip()[-300:]}")
             continue
         faults += check_race(lines, label)
-        print(f"{label}: {s['type']}, resets {dict(s['resets'])}, crossings {dict(s['crossings'])}, "
-              f"wrecked {sorted(s['destroyed'])}")
+        print(f"{label}: {s['type']}, menu on {s['menu_shown']}, resets {dict(s['resets'])}, "
+              f"crossings {dict(s['crossings'])}, wrecked {sorted(s['destroyed'])}")
     for fault in faults:
         print("FAULT:", fault)
     return 1 if faults else 0
@@ -171,6 +187,9 @@ def same_log(velmo, workdir, scene, seed):
             return 1
         if not any('[Game] Loading "Menu"' in line for line in lines):
             print(f"run {attempt}: the race did not end with a menu request")
+            return 1
+        for fault in menu_fault(race_summary(lines), f"run {attempt}", "Main"):
+            print(fault)
             return 1
         if not any("[Game] All racers finished" in line or "[Game] Race finished by: 0" in line for line in lines):
             print(f"run {attempt}: the race did not end by its rule")
