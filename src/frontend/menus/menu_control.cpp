@@ -81,7 +81,10 @@ void MenuControl::Start() {
   if (GlobalInit::lateInit) GlobalInit::lateInit();
   if (Pane* main = Find(PaneType::Main)) paneStack.emplace_back(main);
   if (playerInfoBar) playerInfoBar->Init();
-  if (RaceData::IsCurrentFinished() && !RaceData::IsDebug()) StartFromRaceResults();
+  if (RaceData::IsCurrentFinished() && !RaceData::IsDebug()) {
+    StartFromRaceResults();
+    engine::Fire(returnedFromRace);
+  }
   ShowTopPane();
   if (levelUpWindow) {
     levelUpWindow->Init();

@@ -33,6 +33,8 @@ class MenuControl : public engine::Behaviour, public IEscapeBackable {
   // The menu's input gate, shared with the widgets below the menus.
   static inline bool& inputEnabled = MenuInputGate::open;
   static engine::Event<> leftResult;
+  // Raised as this menu starts on a finished race's results, before the top pane shows.
+  engine::Event<> returnedFromRace;
 
   engine::Ref<MainPane> mainPane;
   engine::Ref<Pane> chapterPane;
