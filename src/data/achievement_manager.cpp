@@ -134,6 +134,22 @@ void AchievementManager::MarkRewardsClaimed() {
   Save();
 }
 
+void AchievementManager::MarkRewardsClaimed(std::span<Achievement* const> paid) {
+  for (Achievement* achievement : paid) {
+    if (achievement) achievement->MarkRewardClaimed();
+  }
+  EventExtensions::Fire(AchievementsClaimed);
+  Save();
+}
+
+std::vector<Achievement*> AchievementManager::GetUnclaimed() const {
+  std::vector<Achievement*> unclaimed;
+  for (const auto& achievement : achievements) {
+    if (achievement->completed && !achievement->rewardClaimed) unclaimed.push_back(achievement.get());
+  }
+  return unclaimed;
+}
+
 std::string AchievementManager::GetSaveString() const {
   std::string record = std::to_string(version);
   for (const Achievement* achievement : recordOrder) {

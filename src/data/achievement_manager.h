@@ -54,6 +54,9 @@ class AchievementManager {
   bool HasAnyUnclaimed() const;
   // Marks the completed rewards claimed; paying them is the caller's.
   void MarkRewardsClaimed();
+  // Marks only these claimed: one completed while their rewards were paid stays claimable.
+  void MarkRewardsClaimed(std::span<Achievement* const> paid);
+  std::vector<Achievement*> GetUnclaimed() const;
 
   void Save() const;
   std::string GetSaveString() const;

@@ -24,6 +24,7 @@ from PIL import Image
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import campaign_screens as campaign  # noqa: E402
 import generated_files  # noqa: E402
 import menu_art as art  # noqa: E402
 
@@ -94,6 +95,8 @@ def sprite_images(source, data_manager):
     for mode in ("Classic", "Duel", "Checkpoints", "Elimination", "Destruction"):
         e.append((f"Mode{mode}", art.mode_picture(320, 180, mode), (0.5, 0.5)))
     e.append(("MapDebug", art.scenery(320, 180, "Test", seed=0), (0.5, 0.5)))
+    for i, chapter in enumerate(CHAPTERS):
+        e.append((chapter["picName"], art.scenery(480, 260, "Downtown", seed=100 + i), (0.5, 0.5)))
     main, main_sprites = art.atlas(e, 1400)
     back = art.background(1280, 720)
 
@@ -237,8 +240,13 @@ def pane_node(p):
     if p["type"] == "Main":
         return main_pane(fields, order)
     children.append(top_bar(p["title"], order + 4))
-    children.append(panel("Content", 2.5, 1.2, order + 1, position=(0, -0.05, 0.02)))
-    children.append(text("Placeholder", p["title"].title(), (0, -0.05, 0), 0.09, order + 2, "#8c9ccc"))
+    content = campaign.pane_content(sys.modules[__name__], p["type"], f"Menu/Panes/{p['type']}", CHAPTERS)
+    if content is None or p["type"] == "CarDetails":
+        children.append(panel("Content", 2.5, 1.2, order + 1, position=(0, -0.05, 0.02)))
+        children.append(text("Placeholder", p["title"].title(), (0, -0.05, 0), 0.09, order + 2, "#8c9ccc"))
+    if content is not None:
+        children += content[0]
+        fields.update(content[1])
     return obj(p["type"], (0, 0, 0), [comp(p["component"], **fields)], children, active=False)
 
 
@@ -256,6 +264,8 @@ def main_pane(fields, order):
                label_size=0.15),
     ] + [button(b["name"], b["label"], me, b["action"], "Blue", (b["x"], 0.1, 0), 0.6, 0.2, order + 3,
                 label_size=0.06, icon=b.get("icon")) for b in src[1:]])
+    achievements = next(c for c in play_bar["children"] if c["name"] == "Achievements")
+    campaign.achievements_button(sys.modules[__name__], achievements)
     fields.update(playBar="~/PlayBar", bg="~/Shade")
     children = [
         sprite("Shade", (0, 0, 0.2), "Background", order, atlas="Atlases/MenuBackground"),
@@ -435,13 +445,31 @@ def dumps(node):
     return json.dumps(node, indent=2) + "\n"
 
 
+def chapter_list(data_manager):
+    found = []
+
+    def walk(node):
+        if isinstance(node, dict):
+            if isinstance(node.get("chapters"), list):
+                found.extend(node["chapters"])
+                return
+            for value in node.values():
+                walk(value)
+        elif isinstance(node, list):
+            for value in node:
+                walk(value)
+    walk(data_manager)
+    return found
+
+
 def make(assets):
-    global SOURCE
+    global SOURCE, CHAPTERS
     here = os.path.dirname(os.path.abspath(__file__))
     with open(os.path.join(here, "menu.source.json"), encoding="utf-8") as f:
         SOURCE = json.load(f)
     with open(os.path.join(assets, "Prefabs", "DataManager.json"), encoding="utf-8") as f:
         data_manager = json.load(f)
+    CHAPTERS = chapter_list(data_manager)
     main, main_sprites, back, maps, map_sprites = sprite_images(SOURCE, data_manager)
     texts = {
         "Scenes/Menu.json": dumps(menu_scene()),
@@ -454,6 +482,8 @@ def make(assets):
     }
     for p in SOURCE["popups"]:
         texts[f"Prefabs/Popups/{p['path']}.json"] = dumps(popup_template(p))
+    for path, node in campaign.templates(sys.modules[__name__]).items():
+        texts[path] = dumps(node)
     for lock in SOURCE["locks"]:
         texts[f"Prefabs/{lock['path']}.json"] = dumps(lock_template(lock))
     images = {"Textures/Menu/MenuAtlas.png": main, "Textures/Menu/MenuMaps.png": maps,
