@@ -214,10 +214,8 @@ def panel(name, width, height, order, ref="PanelPopup", native=(720, 440), posit
 
 def backdrop(order, alpha="b0"):
     """Dims what is behind and takes every touch that misses the dialog's buttons."""
-    return obj("Backdrop", (0, 0, 0.02), [collider(12, 4),
-                                          comp("SpriteRenderer", sprite=f"{ATLAS}#White", sortingOrder=order,
-                                               color=f"#070a18{alpha}")],
-               scale=(1, 1, 1))
+    return obj("Backdrop", (0, 0, 0.02), [collider(12, 6)],
+               [sprite("Dim", (0, 0, 0), "White", order, color=f"#070a18{alpha}", scale=(12 * PPU / 8, 6 * PPU / 8, 1))])
 
 
 # ---------------------------------------------------------------- menu parts
@@ -302,7 +300,7 @@ def player_bar():
         sprite("Band", (0, 0, 0.02), "White", order, color="#0b1230e8", scale=(4.0 * PPU / 8, 0.22 * PPU / 8, 1)),
         sprite("Edge", (0, 0.11, 0.01), "White", order + 1, color="#ffc43c", scale=(4.0 * PPU / 8, 0.012 * PPU / 8, 1)),
         floating(level, "Left"), floating(xp_bar, "Left"),
-        counter("Gold", "IconGoldDark", (-0.15, 0, 0), order), counter("Vip", "IconVipDark", (0.4, 0, 0), order),
+        counter("Gold", "IconGoldDark", (-0.02, 0, 0), order), counter("Vip", "IconVipDark", (0.5, 0, 0), order),
         shop,
     ], active=False)
 
@@ -340,6 +338,11 @@ def menu_scene():
                                                   layerMask=UI_MASK, distance=100)]}
     background = sprite("Background", (0, 0, 8), None, ORDER["background"], scale=(1.0, 1.0, 1))
     background["components"][0]["fields"].update(sprite="Atlases/MenuBackground#Background", color="#707c9c")
+    # An upright phone sees more than the picture's height: night sky above, road below.
+    background["children"] = [
+        sprite("Sky", (0, 2.0, 0), "White", ORDER["background"], color="#0b1030", scale=(4 * PPU / 8, 2 * PPU / 8, 1)),
+        sprite("Ground", (0, -2.0, 0), "White", ORDER["background"], color="#0b0e1c", scale=(4 * PPU / 8, 2 * PPU / 8, 1)),
+    ]
     menu = obj("Menu", (0, 0, 0), [comp("MenuControl", **control)], [
         obj("Panes", (0, 0, DEPTH["pane"]), None, panes),
         obj("Windows", (0, 0, DEPTH["window"]), None, [window_node(w) for w in SOURCE["windows"]]),

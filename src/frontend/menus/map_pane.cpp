@@ -169,6 +169,7 @@ void MapPane::Init() {
 
 void MapPane::Load(GameModeData* mode, int element) {
   parentMode = mode;
+  focusedPosition = element;
   if (scrollList) scrollList->Clear();
   mapDisplays.clear();
   CreateDisplays();

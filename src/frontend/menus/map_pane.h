@@ -73,6 +73,8 @@ class MapPane : public Pane {
   engine::Ref<HorizontalScrollList> scrollList;
   std::vector<engine::Ref<MapDisplay>> mapDisplays;
   GameModeData* parentMode = nullptr;
+  // The card position the last load focused, counted from 1.
+  int focusedPosition = 1;
   MapData* mapPendingUnlock = nullptr;
   MapData* mapPendingSkip = nullptr;
 
