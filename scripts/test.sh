@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game twice (optimised, and with ASan + UBSan) and runs
-# every test in both builds.
+# every test in both builds, then the tests of code on two threads under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -10,6 +10,10 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/release -j"$jobs"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMO_SANITIZE=ON -DVELMO_BUILD_BENCH=OFF
 cmake --build build/asan -j"$jobs"
+# Only the tests of code that really runs on two threads, so this build stays small.
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMO_SANITIZE_THREAD=ON -DVELMO_BUILD_BENCH=OFF
+tsan_tests=(ads_admob_queue_tests)
+cmake --build build/tsan -j"$jobs" --target "${tsan_tests[@]}"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}"
@@ -20,4 +24,9 @@ echo "== tests (release)"
 ctest --test-dir build/release --output-on-failure -j"$jobs" || status=1
 echo "== tests (asan+ubsan)"
 ctest --test-dir build/asan --output-on-failure -j"$jobs" || status=1
+echo "== thread tests (tsan)"
+for name in "${tsan_tests[@]}"; do
+  binary=$(find build/tsan/tests -type f -name "$name" | head -n 1)
+  TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1}" "$binary" || status=1
+done
 exit $status

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -23,7 +24,7 @@ class WebRequestRunner {
 
   WebRequestSettings settings;
 
-  void Start(const std::shared_ptr<WebRequest>& request) {
+  void Start(const std::shared_ptr<WebRequest>& request, const WebRequestSettings& limits) {
     if (!multi_) {
       curl_global_init(CURL_GLOBAL_DEFAULT);
       multi_ = curl_multi_init();
@@ -33,7 +34,7 @@ class WebRequestRunner {
         return;
       }
     }
-    std::unique_ptr<CurlTransfer> transfer = CurlTransfer::Create(request, settings);
+    std::unique_ptr<CurlTransfer> transfer = CurlTransfer::Create(request, limits);
     if (!transfer) {
       request->Fail(0, "libcurl could not start the request");
       return;
@@ -98,12 +99,18 @@ class WebRequestRunner {
 };
 
 std::shared_ptr<WebRequest> WebRequests::Get(const std::string& url) {
+  return Get(url, Settings().maxBodyBytes);
+}
+
+std::shared_ptr<WebRequest> WebRequests::Get(const std::string& url, size_t maxBodyBytes) {
   auto request = std::make_shared<WebRequest>(url);
   if (std::optional<std::string> problem = WebAddressProblem(url)) {
     request->Fail(0, *problem);
     return request;
   }
-  WebRequestRunner::Get().Start(request);
+  WebRequestSettings limits = Settings();
+  limits.maxBodyBytes = std::min(limits.maxBodyBytes, maxBodyBytes);
+  WebRequestRunner::Get().Start(request, limits);
   return request;
 }
 

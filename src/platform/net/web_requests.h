@@ -19,6 +19,8 @@ class WebRequests {
   // Starts a GET. A malformed or non-http(s) address gives a request that is already done, with
   // its error.
   static std::shared_ptr<WebRequest> Get(const std::string& url);
+  // The same with a tighter body cap than the settings' (the smaller of the two applies).
+  static std::shared_ptr<WebRequest> Get(const std::string& url, size_t maxBodyBytes);
   // Advances every running request; finished ones get their result. Main thread only.
   static void Poll();
 

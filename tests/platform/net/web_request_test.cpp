@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/net/web_requests.h"
+#include "support/engine_fixture.h"
 #include "support/http/loopback_http_server.h"
 
 namespace {
@@ -38,12 +39,16 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
-class WebRequestTest : public ::testing::Test {
+class WebRequestTest : public testing_support::EngineTest {
  protected:
-  void SetUp() override { saved_ = WebRequests::Settings(); }
+  void SetUp() override {
+    EngineTest::SetUp();
+    saved_ = WebRequests::Settings();
+  }
   void TearDown() override {
     WebRequests::Shutdown();
     WebRequests::SetSettings(saved_);
+    EngineTest::TearDown();
   }
 
   // Polls the way the main loop does, a frame at a time, until the request ends.
@@ -207,6 +212,24 @@ INSTANTIATE_TEST_SUITE_P(Lengths, WebRequestOversizedTest,
                          ::testing::Values(OversizedCase{"declared", true},
                                            OversizedCase{"chunked", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A request's own cap tightens the settings' one but never loosens it.
+TEST_F(WebRequestTest, ARequestsOwnCapAppliesWhenItIsTheSmaller) {
+  Limit(5000ms, 4000);
+  server_.Route("/doc", HttpReply::Text(std::string(3000, 'd')));
+  auto tight = WebRequests::Get(server_.Url("/doc"), 2000);
+  auto loose = WebRequests::Get(server_.Url("/doc"), 1000000);
+  Finish(tight);
+  Finish(loose);
+  EXPECT_NE(tight->Error().find("cap of 2000 bytes"), std::string::npos) << tight->Error();
+  EXPECT_FALSE(loose->HasError()) << loose->Error();
+  EXPECT_EQ(loose->Text().size(), 3000u);
+
+  server_.Route("/big", HttpReply::Text(std::string(5000, 'b')));
+  auto capped = WebRequests::Get(server_.Url("/big"), 1000000);
+  Finish(capped);
+  EXPECT_NE(capped->Error().find("cap of 4000 bytes"), std::string::npos) << capped->Error();
+}
 
 TEST_F(WebRequestTest, BodyExactlyAtTheCapIsTaken) {
   Limit(5000ms, 1000);

@@ -1,0 +1,3 @@
+#include "ads/parameters/ad_parameters.h"
+
+AdParameters AdParameters::current;

@@ -1,0 +1,102 @@
+#pragma once
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include "ads/consent/age_config_cache.h"
+#include "ads/consent/age_tag_manager.h"
+#include "ads/parameters/ad_parameters.h"
+#include "platform/base/app_paths.h"
+#include "platform/net/web_requests.h"
+#include "platform/scene/engine_system.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "platform/store/key_value_store.h"
+#include "platform/store/memory_key_value_store.h"
+#include "support/engine_fixture.h"
+
+namespace ads_test {
+
+// An engine with web requests pumped each frame, a data folder and a store of its own and the
+// age gate as a fresh process has it.
+class AgeGateTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    savedDataDir_ = engine::AppPaths::DataDir();
+    dataDir_ = std::filesystem::temp_directory_path() /
+               ("velmo-age-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dataDir_);
+    std::filesystem::create_directories(dataDir_);
+    engine::AppPaths::SetDataDir(dataDir_.string());
+    engine::Store::Install(std::make_unique<engine::MemoryKeyValueStore>());
+    AgeTagManager::Reset();
+    AdParameters::current = AdParameters{};
+    savedLimits_ = engine::WebRequests::Settings();
+    engine::WebRequestSettings limits;
+    limits.connectTimeout = std::chrono::milliseconds(1000);
+    limits.totalTimeout = std::chrono::milliseconds(1500);
+    engine::WebRequests::SetSettings(limits);
+    engine::World::Get().AddSystem(&pump_);
+  }
+  void TearDown() override {
+    engine::World::Get().RemoveSystem(&pump_);
+    engine::WebRequests::Shutdown();
+    engine::WebRequests::SetSettings(savedLimits_);
+    AgeTagManager::Reset();
+    AdParameters::current = AdParameters{};
+    engine::AppPaths::SetDataDir(savedDataDir_);
+    std::filesystem::remove_all(dataDir_);
+    EngineTest::TearDown();
+  }
+
+  // A new age gate on the facade's object, as a new launch makes it.
+  AgeTagManager* NewGate() {
+    AgeTagManager::Reset();
+    return engine::World::Get().CreateObject("AdManager")->AddComponent<AgeTagManager>();
+  }
+
+  // Starts the gate and runs frames, in real time, until its settings are set; the seconds taken.
+  double StartAndWait(AgeTagManager* gate, bool connected, double limitSeconds = 8.0) {
+    const auto begin = std::chrono::steady_clock::now();
+    gate->DownloadAndSetConfig([connected] { return connected; });
+    while (!AgeTagManager::isConfigSet() &&
+           std::chrono::steady_clock::now() - begin < std::chrono::duration<double>(limitSeconds)) {
+      Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  }
+
+  static std::string CacheText() {
+    std::ifstream in(AgeConfigCache::FilePath(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  static void WriteCache(const std::string& text) { ASSERT_TRUE(AgeConfigCache::Write(text)); }
+
+  static std::string ShippedTestDocument() {
+    std::ifstream in(std::string(VELMO_ASSET_DIR) + "/Tests/Ads/AgeTagConfig.json", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+ private:
+  class Pump : public engine::EngineSystem {
+   public:
+    void BeginFrame() override { engine::WebRequests::Poll(); }
+  };
+
+  Pump pump_;
+  std::string savedDataDir_;
+  std::filesystem::path dataDir_;
+  engine::WebRequestSettings savedLimits_;
+};
+
+}  // namespace ads_test
