@@ -251,7 +251,7 @@ def results_pane(b, path):
         icon(b, "BronzeIcon", "TrophyBronze", (0.4, 0, 0), 0.13, o + 2),
         b.text("Bronze", "", (0.5, 0, 0), 0.07, o + 2, anchor="MiddleLeft"),
     ], active=False)
-    banner = b.obj("Congrats", (0, 0.66, -0.01), None, [
+    banner = b.obj("Congrats", (0, 0.62, -0.01), None, [
         b.sprite("Band", (0, 0, 0.01), "White", o + 4, color="#ffc43cd0", scale=(1.2 * b.PPU / 8, 0.12 * b.PPU / 8, 1)),
         b.text("Text", "YOU WON!", (0, 0, 0), 0.085, o + 5, b.TEXT_DARK)], active=False)
     cont = b.button("Continue", "CONTINUE", f"{path}#ResultsPane", "ContinueAction", "Green", (1.2, -0.6, -0.02),

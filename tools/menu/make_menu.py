@@ -104,8 +104,15 @@ def sprite_images(source, data_manager):
     tracks = map_tracks(data_manager)
     maps = []
     for pic in range(source["mapPictures"]["count"]):
-        theme = themes.get(tracks.get(pic, "TrackTest"), "Test")
-        maps.append((f"Map{pic}", art.scenery(256, 144, theme, seed=pic, night=(pic % 4) / 4.0), (0.5, 0.5)))
+        track, variant = tracks.get(pic, ("TrackTest", 0))
+        theme = themes.get(track, "Test")
+        pieces, routes = track_paths(source["trackScenes"].get(track, ""))
+        if pieces:
+            route = routes[variant] if 0 <= variant < len(routes) else list(range(len(pieces)))
+            picture = art.track_top_view(256, 144, pieces, route, theme, seed=pic)
+        else:
+            picture = art.scenery(256, 144, theme, seed=pic, night=(pic % 4) / 4.0)
+        maps.append((f"Map{pic}", picture, (0.5, 0.5)))
     map_sheet, map_sprites = art.atlas(maps, 2048)
     return main, main_sprites, back, map_sheet, map_sprites
 
@@ -116,7 +123,7 @@ def map_tracks(data_manager):
     def walk(node):
         if isinstance(node, dict):
             if "picID" in node and "track" in node:
-                found[node["picID"]] = node["track"]
+                found[node["picID"]] = (node["track"], node.get("pathVariant", 0))
             for value in node.values():
                 walk(value)
         elif isinstance(node, list):
@@ -124,6 +131,30 @@ def map_tracks(data_manager):
                 walk(value)
     walk(data_manager)
     return found
+
+
+def track_paths(scene):
+    """The (x, z) points of every path piece of a track scene, and each path variant's pieces
+    as indices into them; nothing when the scene has no paths."""
+    path = os.path.join(ASSETS, "Scenes", f"{scene}.json")
+    if not scene or not os.path.exists(path):
+        return [], []
+    with open(path, encoding="utf-8") as f:
+        objects = json.load(f).get("objects", [])
+    by_name = {o.get("name"): o for o in objects}
+    paths = by_name.get("Paths", {})
+    fields = next((c.get("fields", {}) for c in paths.get("components", []) if c.get("type") == "TrackPaths"), {})
+    base = paths.get("position") or [0, 0, 0]
+    pieces = []
+    for ref in fields.get("paths", []):
+        name = ref.split("#")[0].split("/")[-1]
+        piece = next((c for c in paths.get("children", []) if c.get("name") == name), {})
+        offset = piece.get("position") or [0, 0, 0]
+        pieces.append([(base[0] + offset[0] + p["position"][0], base[2] + offset[2] + p["position"][2])
+                       for p in piece.get("children", []) if p.get("position")])
+    # Variants name their pieces from 1.
+    routes = [[part["index"] - 1 for part in v.get("pathParts", [])] for v in fields.get("pathVariants", [])]
+    return pieces, routes
 
 
 def png(image):
@@ -466,7 +497,8 @@ def chapter_list(data_manager):
 
 
 def make(assets):
-    global SOURCE, CHAPTERS
+    global SOURCE, CHAPTERS, ASSETS
+    ASSETS = assets
     here = os.path.dirname(os.path.abspath(__file__))
     with open(os.path.join(here, "menu.source.json"), encoding="utf-8") as f:
         SOURCE = json.load(f)

@@ -13,6 +13,9 @@
 #include "frontend/menu_test_support.h"
 #include "frontend/menus/game_mode_pane.h"
 #include "frontend/menus/map_pane.h"
+#include "frontend/menus/map_rewards_pane.h"
+#include "data/sprite_manager.h"
+#include "platform/render/sprite_renderer.h"
 #include "frontend/menus/menu_control.h"
 #include "frontend/menus/results_pane.h"
 #include "platform/render/camera.h"
@@ -205,6 +208,25 @@ TEST_F(CampaignLoopTest, APlayerWalksTheCampaignToARaceAndClaimsItsRewardOnce) {
   results.Back();
   EXPECT_EQ(LinesWith("[ResultPane] Reward claimed"), 1);
   EXPECT_EQ(PlayerData::Gold(), gold + reward.Gold());
+
+  // The rewards of the mode's maps, then the achievements from the main pane.
+  if (toModes) TapObject(modes.displays[0]->gameObject());
+  ASSERT_EQ(Menu().GetCurrentPaneType(), PaneType::ChooseMap);
+  Go("Menu/Panes/ChooseMap/Rewards");
+  ASSERT_EQ(Menu().GetCurrentPaneType(), PaneType::Rewards);
+  Shot("09_rewards");
+  const MapRewardsPane& rewards = *Menu().mapRewardsPane;
+  ASSERT_EQ(rewards.groupDisplays.size(), mode->maps.size());
+  EXPECT_EQ(rewards.groupDisplays[0]->displays.size(), map->goal.steps.size());
+  EXPECT_EQ(rewards.groupDisplays[0]->displays[0]->statusIcon->sprite, SpriteManager::Instance()->menuLightGreen)
+      << "the step the race reached is done";
+  while (Menu().GetCurrentPaneType() != PaneType::Main) {
+    PressBack();
+    Settle();
+  }
+  Go("Menu/Panes/Main/PlayBar/Achievements");
+  ASSERT_EQ(Menu().GetCurrentPaneType(), PaneType::Achievements);
+  Shot("10_achievements");
 }
 
 }  // namespace

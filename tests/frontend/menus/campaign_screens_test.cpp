@@ -178,6 +178,17 @@ TEST_F(CampaignScreensTest, CheckpointTiersShowTheStepsTheGoalHas) {
   EXPECT_EQ(Text(fewer.bronzeLabel), "");
 }
 
+TEST_F(CampaignScreensTest, AResultWithoutAChosenChapterListsTheModesOfTheRacesOwnChapter) {
+  DataManager::Instance().chapterDataManager.SetDefault(nullptr);
+  MapData& map = Map("beginner", 0);
+  FinishedRace(map, [](RaceData& r) { for (int i = 0; i < 4; ++i) r.SetResult(i, i, 60.0f + i); });
+  ReturnFromRace();
+  EXPECT_EQ(Menu().StackTypes(), (std::vector<PaneType>{PaneType::Main, PaneType::ChooseMode, PaneType::Results}));
+  EXPECT_EQ(Menu().chosenChapter, &Chapter());
+  EXPECT_EQ(Menu().gameModePane->parentChapter, &Chapter());
+  EXPECT_EQ(Menu().gameModePane->displays.size(), Chapter().gameModes.size());
+}
+
 // ---------------------------------------------------------------- the claim
 
 struct ClaimCase {
