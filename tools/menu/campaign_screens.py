@@ -25,8 +25,9 @@ def horizontal_list(b, element_length, offset, y=0.0):
 
 
 def vertical_list(b, y, children=None):
-    return b.obj("List", (0, y, 0), [b.comp("VerticalScrollList", slots=["~/Slot"], elementLength=0.4, offset=0.0)],
-                 [b.obj("Slot", (0, 0, 0))] + (children or []))
+    """The list itself rolls from 0; its slot holds the first row at height `y`."""
+    return b.obj("List", (0, 0, 0), [b.comp("VerticalScrollList", slots=["~/Slot"], elementLength=0.4, offset=0.0)],
+                 [b.obj("Slot", (0, y, 0))] + (children or []))
 
 
 # ---------------------------------------------------------------- templates
