@@ -19,6 +19,7 @@ packages=(
   libcpp-httplib-dev     # loopback HTTP server for tests
   xvfb xauth             # a display for window tests
   python3-pil            # the menu tool draws its pictures with Pillow
+  librlottie-dev         # plays the menu's Lottie animations (the level-up celebration)
 )
 
 missing=()

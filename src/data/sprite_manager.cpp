@@ -3,9 +3,14 @@
 #include "core/extensions/creation_helper.h"
 #include "core/extensions/persistent_anchor.h"
 #include "data/enum_names.h"
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 
 engine::Ref<SpriteManager> SpriteManager::instance;
+
+namespace {
+const engine::GlobalState::SignUp reset([] { SpriteManager::ResetInstance(); });
+}  // namespace
 
 SpriteManager* SpriteManager::Instance() {
   if (!instance) {

@@ -4,17 +4,10 @@
 
 #include "core/app/device.h"
 #include "core/backkey/escape_button_handler.h"
-#include "data/data_manager.h"
-#include "data/options.h"
-#include "data/player_data.h"
-#include "data/race_data.h"
-#include "data/sprite_manager.h"
 #include "frontend/menus/menu_control.h"
-#include "frontend/menus/player_info_bar.h"
 #include "game/setup/game_setup.h"
 #include "platform/input/device_info.h"
 #include "platform/input/key_code.h"
-#include "platform/scene/layers.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -31,33 +24,14 @@ void FrontendTest::SetUp() {
   EngineTest::SetUp();
   RegisterGameTypes();
   engine::Store::Install(std::make_unique<engine::MemoryKeyValueStore>());
-  Options::Reset();
-  PlayerData::Reset();
-  RaceData::current.reset();
-  EscapeButtonHandler::Clear();
-  MenuInputGate::open = true;
-  engine::InputSystem::Get().Reset();
   engine::World::Get().AddSystem(&engine::InputSystem::Get());
   SetScreen(1280, 720);
   EscapeButtonHandler::Init();
 }
 
 void FrontendTest::TearDown() {
-  RaceData::current.reset();
   engine::World::Get().RemoveSystem(&engine::InputSystem::Get());
-  engine::InputSystem::Get().Reset();
   EngineTest::TearDown();
-  DataManager::Destroy();
-  EscapeButtonHandler::Clear();
-  MenuControl::instance.Reset();
-  PlayerInfoBar::instance.Reset();
-  SpriteManager::ResetInstance();
-  MenuInputGate::open = true;
-  engine::DeviceInfo::Reset();
-  Device::RefreshAspectRatio();
-  engine::Physics::ResetSettings();
-  engine::Layers::ResetToDefaults();
-  engine::Store::Install(nullptr);
 }
 
 void FrontendTest::SetScreen(int width, int height) {

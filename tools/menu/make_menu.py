@@ -17,6 +17,7 @@ panel, a label or a top bar is made.
 """
 import io
 import json
+import math
 import os
 import sys
 
@@ -343,8 +344,11 @@ def window_node(w):
                 text("Title", w["title"], (0, 0.42, 0), 0.13, order + 3, GOLD_TEXT),
                 text("Body", w["body"], (0, 0.08 if w.get("level") else 0.12, 0), 0.075, order + 3)]
     if w.get("level"):
-        children.append(text("Level", "2", (0, -0.15, 0), 0.2, order + 4))
-        comp_fields["levelDisplay"] = "~/Level"
+        children.append(obj("Burst", (0.0, -0.13, -0.005), [
+            comp("SpriteRenderer", sprite="", sortingOrder=order + 2),
+            comp("LottiePlayer", path="Animations/LevelUp", pixelSize=256, pixelsPerUnit=256 / 0.62)]))
+        children.append(text("Level", "2", (0, -0.15, 0), 0.2, order + 4, TEXT_DARK))
+        comp_fields.update(levelDisplay="~/Level", anim="~/Burst#LottiePlayer")
     buttons = w["buttons"]
     for i, b in enumerate(buttons):
         x = (i - (len(buttons) - 1) / 2) * 0.85
@@ -449,6 +453,74 @@ def sprite_manager(map_count):
     return {"name": "SpriteManager", "components": [comp("SpriteManager", **fields)]}
 
 
+# ---------------------------------------------------------------- level-up animation (Lottie)
+
+def still(value):
+    return {"a": 0, "k": value}
+
+
+def keys(*frames, ease=(0.3, 1.0, 0.7, 0.0)):
+    """Animated property: (frame, value) pairs with an ease between them; each key also names
+    the value it runs to, as every Lottie player reads it."""
+    values = [value if isinstance(value, list) else [value] for _, value in frames]
+    out = []
+    for n, (t, _) in enumerate(frames):
+        key = {"t": t, "s": values[n]}
+        if n + 1 < len(frames):
+            key.update(e=values[n + 1], i={"x": [ease[0]], "y": [ease[1]]}, o={"x": [ease[2]], "y": [ease[3]]})
+        out.append(key)
+    return {"a": 1, "k": out}
+
+
+def shape_layer(index, name, shapes, scale=None, opacity=None, rotation=None, position=(256, 256)):
+    return {"ddd": 0, "ind": index, "ty": 4, "nm": name, "sr": 1, "ao": 0, "ip": 0, "op": 60, "st": 0, "bm": 0,
+            "ks": {"o": opacity or still(100), "r": rotation or still(0), "p": still([position[0], position[1], 0]),
+                   "a": still([0, 0, 0]), "s": scale or still([100, 100, 100])},
+            "shapes": [{"ty": "gr", "it": shapes + [{"ty": "tr", "p": still([0, 0]), "a": still([0, 0]),
+                                                     "s": still([100, 100]), "r": still(0), "o": still(100)}]}]}
+
+
+def fill(rgb):
+    return {"ty": "fl", "c": still([c / 255 for c in rgb] + [1]), "o": still(100), "r": 1}
+
+
+def level_up_lottie():
+    """A gold star bursting out of a ring of light, with rays turning behind it: two seconds."""
+    rays = []
+    for i in range(12):
+        rays.append({"ty": "gr", "it": [
+            {"ty": "rc", "p": still([0, -170]), "s": still([26, 150]), "r": still(13)},
+            fill((255, 226, 120)),
+            {"ty": "tr", "p": still([0, 0]), "a": still([0, 0]), "s": still([100, 100]), "r": still(i * 30),
+             "o": still(100)}]})
+    sparks = []
+    for i in range(8):
+        a = i * math.pi / 4 + math.pi / 8
+        sparks.append({"ty": "gr", "it": [
+            {"ty": "el", "p": keys((8, [0, 0]), (36, [round(200 * math.cos(a)), round(200 * math.sin(a))])),
+             "s": still([22, 22])},
+            fill((255, 255, 220)),
+            {"ty": "tr", "p": still([0, 0]), "a": still([0, 0]), "s": still([100, 100]), "r": still(0),
+             "o": keys((8, 100), (40, 0))}]})
+    layers = [
+        shape_layer(1, "Star", [
+            {"ty": "sr", "sy": 1, "d": 1, "pt": still(5), "p": still([0, 8]), "r": still(0), "ir": still(62),
+             "is": still(0), "or": still(128), "os": still(0)},
+            {"ty": "st", "c": still([0.55, 0.33, 0.0, 1]), "o": still(100), "w": still(10), "lc": 2, "lj": 2},
+            fill((255, 200, 40))],
+            scale=keys((0, [0, 0, 100]), (14, [125, 125, 100]), (22, [100, 100, 100]))),
+        shape_layer(2, "Sparks", sparks),
+        shape_layer(3, "Ring", [
+            {"ty": "el", "p": still([0, 0]), "s": still([300, 300])},
+            {"ty": "st", "c": still([1, 0.9, 0.5, 1]), "o": still(100), "w": still(14), "lc": 2, "lj": 2}],
+            scale=keys((4, [20, 20, 100]), (30, [150, 150, 100])), opacity=keys((4, 100), (30, 0))),
+        shape_layer(4, "Rays", rays, rotation=keys((0, 0), (60, 60), ease=(0.0, 0.0, 1.0, 1.0)),
+                    opacity=keys((0, 0), (12, 70), (60, 45)), scale=keys((0, [60, 60, 100]), (16, [100, 100, 100]))),
+    ]
+    return {"v": "5.7.0", "fr": 30, "ip": 0, "op": 60, "w": 512, "h": 512, "nm": "LevelUp", "ddd": 0,
+            "assets": [], "layers": layers}
+
+
 # ---------------------------------------------------------------- references
 
 def resolve(node, parts):
@@ -509,6 +581,7 @@ def make(assets):
     texts = {
         "Scenes/Menu.json": dumps(menu_scene()),
         "Prefabs/SpriteManager.json": dumps(sprite_manager(SOURCE["mapPictures"]["count"])),
+        "Animations/LevelUp.json": json.dumps(level_up_lottie(), separators=(",", ":")) + "\n",
         "Atlases/Menu.json": dumps(atlas_json("Textures/Menu/MenuAtlas", main_sprites)),
         "Atlases/MenuMaps.json": dumps(atlas_json("Textures/Menu/MenuMaps", map_sprites)),
         "Atlases/MenuBackground.json": dumps({"texture": "Textures/Menu/MenuBackground", "pixelsPerUnit": 360,

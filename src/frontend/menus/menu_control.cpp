@@ -24,6 +24,7 @@
 #include "frontend/popups/popup_manager.h"
 #include "frontend/popups/window.h"
 #include "platform/app/application.h"
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/game_time.h"
@@ -34,6 +35,11 @@ engine::Ref<MenuControl> MenuControl::instance;
 engine::Event<> MenuControl::leftResult;
 
 namespace {
+
+const engine::GlobalState::SignUp reset([] {
+  MenuControl::instance.Reset();
+  MenuControl::leftResult.Clear();
+});
 
 std::string NameOr(const std::string& name, const char* fallback) { return name.empty() ? fallback : name; }
 

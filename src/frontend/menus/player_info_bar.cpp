@@ -4,10 +4,15 @@
 #include "frontend/menus/menu_control.h"
 #include "frontend/widgets/counter_display.h"
 #include "frontend/widgets/progress_bar.h"
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/scene/game_object.h"
 
 engine::Ref<PlayerInfoBar> PlayerInfoBar::instance;
+
+namespace {
+const engine::GlobalState::SignUp reset([] { PlayerInfoBar::instance.Reset(); });
+}  // namespace
 
 void PlayerInfoBar::OnCreate() { isShowing = gameObject().ActiveSelf(); }
 

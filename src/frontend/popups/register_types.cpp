@@ -3,7 +3,7 @@
 #include "frontend/popups/lock_overlay.h"
 #include "frontend/popups/popup.h"
 #include "frontend/popups/window.h"
-#include "platform/animation/sprite_animation.h"
+#include "platform/animation/lottie_player.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"

@@ -4,7 +4,7 @@
 
 #include "core/backkey/escape_button_handler.h"
 #include "data/player_data.h"
-#include "platform/animation/sprite_animation.h"
+#include "platform/animation/lottie_player.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/game_object.h"
 
@@ -55,10 +55,7 @@ void LevelUpWindow::Show() {
 
 void LevelUpWindow::Hide() {
   BackableWindow::Hide();
-  if (anim) {
-    anim->Stop();
-    anim->SetFrame(0);
-  }
+  if (anim) anim->Stop();
   engine::Fire(hidden);
 }
 

@@ -5,7 +5,7 @@
 #include "platform/scene/ref.h"
 
 namespace engine {
-class SpriteAnimationPlayer;
+class LottiePlayer;
 class TextMesh;
 }  // namespace engine
 
@@ -37,7 +37,7 @@ class LevelUpWindow : public BackableWindow {
   bool initialized = false;
   engine::Ref<engine::TextMesh> levelDisplay;
   int lastLevel = 0;
-  engine::Ref<engine::SpriteAnimationPlayer> anim;
+  engine::Ref<engine::LottiePlayer> anim;
   // Raised when the window closes, after its animation is rewound.
   engine::Event<> hidden;
 

@@ -3,5 +3,5 @@
 // The menu's input gate: closed while a pane hides or shows and once a race starts. Every menu
 // button and the menu's back key do nothing while it is closed.
 struct MenuInputGate {
-  static inline bool open = true;
+  static bool open;
 };

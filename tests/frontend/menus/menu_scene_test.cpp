@@ -7,7 +7,11 @@
 #include "frontend/menu_test_support.h"
 #include "frontend/menus/menu_control.h"
 #include "frontend/menus/player_info_bar.h"
+#include "data/player_data.h"
 #include "frontend/popups/popup_manager.h"
+#include "frontend/popups/window.h"
+#include "platform/animation/lottie_player.h"
+#include "platform/render/text_mesh.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
@@ -135,6 +139,23 @@ TEST_F(MenuFingerTest, MenuButtonsDoNothingWhileAPaneIsHiding) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[MenuButton] Action cancelled, input disabled"));
   Settle();
   EXPECT_EQ(Menu().StackTypes(), (Stack{PaneType::Main, PaneType::Shop}));
+}
+
+TEST_F(MenuFingerTest, ALevelUpOpensTheCelebrationOverAnyPaneAndBackClosesIt) {
+  Tap("Menu/Panes/Main/PlayBar/Achievements");
+  LevelUpWindow& window = *Menu().levelUpWindow;
+  PlayerData::AddExp(PlayerData::NextLevelXP());
+  EXPECT_TRUE(window.IsActive());
+  ASSERT_TRUE(window.anim);
+  Seconds(0.5f);
+  EXPECT_TRUE(window.anim->IsPlaying());
+  EXPECT_GT(window.anim->CurrentFrame(), 10);
+  EXPECT_EQ(window.levelDisplay->text, std::to_string(PlayerData::Level() + 1));
+  PressBack();
+  EXPECT_FALSE(window.IsActive());
+  EXPECT_EQ(window.anim->CurrentFrame(), 0) << "closing rewinds the animation";
+  EXPECT_EQ(Menu().StackTypes(), (Stack{PaneType::Main, PaneType::Achievements})) << "the pane stays";
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
 }  // namespace

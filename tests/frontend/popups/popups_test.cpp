@@ -85,13 +85,14 @@ TEST_F(PopupsTest, TheBackKeyClosesTheNewestPopupFirstAndAClosedPopupHearsNothin
   ASSERT_TRUE(first && second);
   PressBack();
   EXPECT_EQ(order, "2");
-  second->CloseAction();
-  second->ConfirmAction();
-  EXPECT_EQ(order, "2") << "a closed popup runs no action";
+  EXPECT_EQ(Count(), 1) << "the closed popup is gone";
   first->ConfirmAction();
+  // Closed, though its object lives until the end of the frame: no more actions.
+  first->CloseAction();
+  EXPECT_EQ(order, "2") << "a closed popup runs no action";
   EXPECT_FALSE(EscapeButtonHandler::Contains(first));
   PressBack();
-  EXPECT_EQ(order, "2") << "the confirm closed it without its close action";
+  EXPECT_EQ(order, "2");
 }
 
 TEST_F(PopupsTest, APopupWithoutALabelShowsOnlyTheBody) {
