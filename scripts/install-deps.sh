@@ -20,6 +20,8 @@ packages=(
   xvfb xauth             # a display for window tests
   python3-pil            # the menu tool draws its pictures with Pillow
   librlottie-dev         # plays the menu's Lottie animations (the level-up celebration)
+  tzdata                 # time zones for the notification fire-time tests
+  valgrind               # instruction counts of the race benchmark where perf has no counter
 )
 
 missing=()

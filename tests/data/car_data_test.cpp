@@ -332,7 +332,7 @@ TEST_F(CatalogueTest, StoredLastCarIsClampedAndMustBeOwned) {
   }
 }
 
-TEST_F(CatalogueTest, QueuesNotificationsOnPause) {
+TEST_F(CatalogueTest, QueuesNotificationsOfRunningUpgradesAndRepairs) {
   struct Sink : LocalNotificationSink {
     struct Entry {
       Ticks at;
@@ -349,9 +349,7 @@ TEST_F(CatalogueTest, QueuesNotificationsOnPause) {
   Cars()[0]->nitroData.tanks.currLevel = 1;
   Cars()[0]->nitroData.tanks.StartUpgrade();  // 120 s
   Cars()[2]->SetRepairDelay(300);
-  Cars().OnApplicationPause(false);
-  EXPECT_TRUE(sink.entries.empty());
-  Cars().OnApplicationPause(true);
+  Cars().SetNotifs();
   ASSERT_EQ(sink.entries.size(), 2u);
   EXPECT_EQ(sink.entries[0].title, "All your car upgrades have been finished!");
   EXPECT_EQ(sink.entries[0].at, SecondsFromNow(120));

@@ -14,6 +14,10 @@
 #include "racing/race/global_init.h"
 #include "racing/race/register_types.h"
 #include "racing/vehicle/register_types.h"
+#include "services/notifications/notifications.h"
+#include "services/notifications/register_types.h"
+#include "services/rater/register_types.h"
+#include "services/rater/standard_rater.h"
 
 void RegisterGameTypes() {
   engine::RegisterPlatformTypes();
@@ -23,6 +27,8 @@ void RegisterGameTypes() {
   RegisterRacingVehicleTypes();
   RegisterRacingRaceTypes();
   RegisterFrontendMenuTypes();
+  RegisterNotificationTypes();
+  RegisterRaterTypes();
 }
 
 void HandDownStartupPhases() {
@@ -41,5 +47,7 @@ void HandDownStartupPhases() {
     lateInitialized = true;
     AppStateEventDispatcher::Create();
     SFXManager::Create();
+    StandardRater::Instance()->Init();
+    if (Notifications* notifications = Notifications::Instance()) notifications->Init();
   };
 }

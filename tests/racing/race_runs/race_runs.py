@@ -32,9 +32,14 @@ def run(velmo, workdir, args):
     return result.returncode, result.stdout, lines
 
 
+# Downloads end when the network answers, so their lines fall anywhere in the log.
+DOWNLOAD_TAGS = ("[DownloadManager] ", "[AppRaterController] ")
+
+
 def stripped(lines):
     # Timestamps, if a log line carries any, are not part of the race.
-    return [re.sub(r"\d{2}:\d{2}:\d{2}(\.\d+)?", "", line) for line in lines]
+    return [re.sub(r"\d{2}:\d{2}:\d{2}(\.\d+)?", "", line) for line in lines
+            if not any(tag in line for tag in DOWNLOAD_TAGS)]
 
 
 def race_summary(lines):
@@ -118,8 +123,11 @@ def runs(velmo, workdir, map_id, seeds):
 def same_log(velmo, workdir, scene, seed):
     logs = []
     for attempt in (1, 2):
-        code, out, lines = run(velmo, os.path.join(workdir, f"{scene}_{seed}_{attempt}"),
+        datadir = os.path.join(workdir, f"{scene}_{seed}_{attempt}")
+        code, out, lines = run(velmo, datadir,
                                ["--scene", scene, "--autopilot", "--seed", str(seed), "--seconds", "900"])
+        # Each run has a data folder of its own, which log lines may name.
+        lines = [line.replace(datadir, "<data>") for line in lines]
         if code != 0:
             print(f"run {attempt}: exit code {code}: {out.strip()[-300:]}")
             return 1
