@@ -11,6 +11,11 @@ std::unique_ptr<AdSdk>& SharedSdk() {
   return sdk;
 }
 
+AdSdkSettings& SharedSettings() {
+  static AdSdkSettings settings;
+  return settings;
+}
+
 }  // namespace
 
 AdSdk::AdSdk(AdSdkSettings settings)
@@ -49,10 +54,18 @@ void AdSdk::SetPresenter(std::shared_ptr<AdPresenter> presenter) {
 
 AdSdk& AdSdk::Shared() {
   std::unique_ptr<AdSdk>& sdk = SharedSdk();
-  if (!sdk) sdk = std::make_unique<AdSdk>();
+  if (!sdk) sdk = std::make_unique<AdSdk>(SharedSettings());
   return *sdk;
 }
 
-void AdSdk::ResetShared() { SharedSdk().reset(); }
+void AdSdk::ResetShared() {
+  SharedSdk().reset();
+  SharedSettings() = {};
+}
+
+void AdSdk::ResetShared(AdSdkSettings settings) {
+  SharedSdk().reset();
+  SharedSettings() = settings;
+}
 
 }  // namespace engine
