@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/parameters/ad_parameters.h"
+#include "ads/parameters/log_safe_text.h"
 #include "platform/base/log.h"
 
 namespace {
@@ -11,7 +12,7 @@ void Write(engine::LogLevel level, std::string_view logTag, std::string_view mes
   if (!AdParameters::current.logsEnabled) return;
   std::string line(logTag);
   line += message;
-  engine::Log::Write(level, line);
+  engine::Log::Write(level, WithoutControlCharacters(line));
 }
 
 }  // namespace
