@@ -1,5 +1,6 @@
 #include "game/setup/game_setup.h"
 
+#include "ads/manager/ad_manager.h"
 #include "core/app/app_state_event_dispatcher.h"
 #include "core/backkey/escape_button_handler.h"
 #include "core/register_types.h"
@@ -32,6 +33,7 @@ void HandDownStartupPhases() {
     Options::Load();
     PlayerData::Load();
     DataManager::Init();
+    AdManager::Instance()->Init();
   };
   GlobalInit::lateInit = [] {
     static bool lateInitialized = false;
@@ -39,5 +41,7 @@ void HandDownStartupPhases() {
     lateInitialized = true;
     AppStateEventDispatcher::Create();
     SFXManager::Create();
+    // The first ad requests wait until the consent screens have been passed.
+    AdManager::Instance()->StartDelayedRequests();
   };
 }

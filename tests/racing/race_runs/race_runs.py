@@ -32,9 +32,13 @@ def run(velmo, workdir, args):
     return result.returncode, result.stdout, lines
 
 
+# The ads library's lines follow downloads and the ads SDK's threads, not the seed.
+ADS_LINE = re.compile(r"\[(Ad\w*|AgeTagManager|MockAd\w*|VexloAdsModuleManager|JavaClassCustom|VersionChecker)\] |Vexlo AdsLib")
+
+
 def stripped(lines):
     # Timestamps, if a log line carries any, are not part of the race.
-    return [re.sub(r"\d{2}:\d{2}:\d{2}(\.\d+)?", "", line) for line in lines]
+    return [re.sub(r"\d{2}:\d{2}:\d{2}(\.\d+)?", "", line) for line in lines if not ADS_LINE.search(line)]
 
 
 def race_summary(lines):
