@@ -9,35 +9,36 @@ const char* FlagText(bool flag) { return flag ? "True" : "False"; }
 AdMobAdSetter::AdMobAdSetter() : adMobManager_(AdMobManager::Instance()) {}
 
 // The backend is gone only while the application quits; then every call does nothing.
-#define WITH_MANAGER(fallback)                 \
-  AdMobManager* manager = adMobManager_.Get(); \
-  if (!manager) return fallback
-
 void AdMobAdSetter::Init(const std::string& appId, const std::string& entryInterstitialAdUnitId,
                          const std::string& ingameInterstitialAdUnitId,
                          const std::string& rewardedVideoAdUnitId, const std::string& bannerAdUnitId) {
-  WITH_MANAGER();
+  AdMobManager* manager = adMobManager_.Get();
+  if (!manager) return;
   manager->Init(appId, entryInterstitialAdUnitId, ingameInterstitialAdUnitId, rewardedVideoAdUnitId,
                 bannerAdUnitId);
 }
 
 void AdMobAdSetter::LoadBanner() {
-  WITH_MANAGER();
+  AdMobManager* manager = adMobManager_.Get();
+  if (!manager) return;
   manager->LoadBanner();
 }
 
 void AdMobAdSetter::HideBanner() {
-  WITH_MANAGER();
+  AdMobManager* manager = adMobManager_.Get();
+  if (!manager) return;
   manager->SetBannerVisibility(false);
 }
 
 void AdMobAdSetter::DestroyBanner() {
-  WITH_MANAGER();
+  AdMobManager* manager = adMobManager_.Get();
+  if (!manager) return;
   manager->DestroyBanner();
 }
 
 void AdMobAdSetter::FetchInterstitial() {
-  WITH_MANAGER();
+  AdMobManager* manager = adMobManager_.Get();
+  if (!manager) return;
   if (isEntryMain_) {
     manager->CacheEntryInterstitial();
   } else {
@@ -46,7 +47,8 @@ void AdMobAdSetter::FetchInterstitial() {
 }
 
 void AdMobAdSetter::ShowInterstitial() {
-  WITH_MANAGER();
+  AdMobManager* manager = adMobManager_.Get();
+  if (!manager) return;
   if (isEntryMain_) {
     manager->TryShowEntryInterstitialAd();
   } else {
@@ -55,22 +57,26 @@ void AdMobAdSetter::ShowInterstitial() {
 }
 
 bool AdMobAdSetter::IsInterstitialLoaded() {
-  WITH_MANAGER(false);
+  AdMobManager* manager = adMobManager_.Get();
+  if (!manager) return false;
   return isEntryMain_ ? manager->IsEntryInterstitialCached() : manager->IsGameInterstitialCached();
 }
 
 void AdMobAdSetter::FetchRewardedVideo() {
-  WITH_MANAGER();
+  AdMobManager* manager = adMobManager_.Get();
+  if (!manager) return;
   manager->RequestRewardedVideo();
 }
 
 void AdMobAdSetter::ShowRewardedVideo() {
-  WITH_MANAGER();
+  AdMobManager* manager = adMobManager_.Get();
+  if (!manager) return;
   manager->TryShowRewardedVideo();
 }
 
 bool AdMobAdSetter::IsRewardedVideoLoaded() {
-  WITH_MANAGER(false);
+  AdMobManager* manager = adMobManager_.Get();
+  if (!manager) return false;
   return manager->IsRewardedVideoLoaded();
 }
 
