@@ -9,11 +9,19 @@
 #include "data/currency_math.h"
 #include "data/design_json.h"
 #include "data/save_record.h"
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/store/key_value_store.h"
 
 engine::Event<AchievementID> AchievementManager::AchievementCompleted;
 EventExtensions::EventDelegate AchievementManager::AchievementsClaimed;
+
+namespace {
+const engine::GlobalState::SignUp reset([] {
+  AchievementManager::AchievementCompleted.Clear();
+  AchievementManager::AchievementsClaimed.Clear();
+});
+}  // namespace
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/extensions/event_extensions.h"
 #include "data/achievement.h"
 #include "data/reward.h"
-#include "core/extensions/event_extensions.h"
 #include "platform/events/event.h"
 
 class CarDataManager;

@@ -3,10 +3,17 @@
 #include "core/extensions/persistent_anchor.h"
 #include "data/design_json.h"
 #include "data/design_template.h"
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/scene/world.h"
 
 engine::Ref<DataManager> DataManager::instance;
+
+namespace {
+const engine::GlobalState::SignUp reset([] {
+  DataManager::Destroy();
+});
+}  // namespace
 
 void DataManager::Init() {
   if (instance) return;

@@ -1,5 +1,7 @@
 #include "data/local_clock.h"
 
+#include "platform/base/global_state.h"
+
 #include <chrono>
 #include <climits>
 #include <ctime>
@@ -66,3 +68,9 @@ Ticks LocalClock::FromLocalDate(int year, int month, int day, int hour, int minu
 }
 
 void LocalClock::SetSource(std::function<Ticks()> source) { Source() = std::move(source); }
+
+namespace {
+const engine::GlobalState::SignUp reset([] {
+  LocalClock::SetSource(nullptr);
+});
+}  // namespace

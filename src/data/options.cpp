@@ -6,6 +6,7 @@
 
 #include "core/app/device.h"
 #include "core/sound/sound_volume_setting.h"
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/store/key_value_store.h"
 
@@ -55,6 +56,17 @@ SteeringMethod Options::steeringMethod = defaultSteeringMethod;
 CameraFollowMode Options::cameraMode = defaultCameraMode;
 SpeedDisplayUnits Options::speedUnits = defaultSpeedUnits;
 float Options::gyroSensitivity = defaultGyroSensitivity;
+
+namespace {
+const engine::GlobalState::SignUp reset([] {
+  Options::Reset();
+  for (auto* event : {&Options::SteeringMethodChangedEvent, &Options::MusicVolumeChangedEvent,
+                      &Options::SoundVolumeChangedEvent, &Options::CameraModeChangedEvent,
+                      &Options::GyroSensitivityChangedEvent}) {
+    event->Clear();
+  }
+});
+}  // namespace
 
 float Options::MusicVolume() { return mute ? 0.0f : musicVolume; }
 
@@ -132,6 +144,7 @@ SteeringMethod Options::DefaultSteering() {
 }
 
 void Options::Reset() {
+  mute = false;
   musicVolume = defaultMusicVolume;
   soundVolume = defaultSoundVolume;
   steeringMethod = DefaultSteering();

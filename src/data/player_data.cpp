@@ -8,6 +8,7 @@
 #include "data/currency_math.h"
 #include "data/data_manager.h"
 #include "data/save_record.h"
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/store/key_value_store.h"
 
@@ -18,6 +19,15 @@ int PlayerData::gold = 0;
 int PlayerData::vip = 0;
 int PlayerData::xp = 0;
 int PlayerData::level = 0;
+
+namespace {
+const engine::GlobalState::SignUp reset([] {
+  PlayerData::Reset();
+  PlayerData::ChangedEvent.Clear();
+  PlayerData::InsufficientGoldEvent.Clear();
+  PlayerData::InsufficientVipEvent.Clear();
+});
+}  // namespace
 
 namespace {
 

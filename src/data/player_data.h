@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "core/extensions/event_extensions.h"
 #include "data/price.h"
 #include "data/reward.h"
-#include "core/extensions/event_extensions.h"
 
 // The player's profile: gold, VIP, level (from 0) and the experience toward the next level,
 // stored under "Player" after every change.

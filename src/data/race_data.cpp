@@ -7,9 +7,16 @@
 #include "data/data_manager.h"
 #include "data/debug_map_data.h"
 #include "data/map_data.h"
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 
 std::unique_ptr<RaceData> RaceData::current;
+
+namespace {
+const engine::GlobalState::SignUp reset([] {
+  RaceData::current.reset();
+});
+}  // namespace
 
 RaceData::RaceData(MapData* map_, RacePlayerData player)
     : RaceData(map_, std::move(player), DataManager::Instance().carDataManager,

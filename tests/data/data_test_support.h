@@ -9,6 +9,7 @@
 #include "data/local_clock.h"
 #include "platform/base/lifetime.h"
 #include "platform/store/memory_key_value_store.h"
+#include "support/engine_fixture.h"
 #include "support/log_capture.h"
 
 namespace data_test {
@@ -25,9 +26,10 @@ class CountingStore : public engine::MemoryKeyValueStore {
 
 // Every data test runs on a fresh store, a clock standing at a fixed local time, and without a
 // data root.
-class DataTest : public ::testing::Test {
+class DataTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
+    EngineTest::SetUp();
     auto fresh = std::make_unique<CountingStore>();
     store = fresh.get();
     engine::Store::Install(std::move(fresh));
@@ -40,9 +42,7 @@ class DataTest : public ::testing::Test {
     if (!expectDesignWarnings) {
       EXPECT_FALSE(log.Contains("[DesignData]"));
     }
-    DataManager::Destroy();
-    LocalClock::SetSource(nullptr);
-    engine::Store::Install(nullptr);
+    EngineTest::TearDown();
   }
 
   void Advance(int64_t seconds) { now += seconds * LocalClock::kTicksPerSecond; }

@@ -11,17 +11,6 @@ namespace {
 
 class OptionsTest : public data_test::DataTest {
  protected:
-  void SetUp() override {
-    DataTest::SetUp();
-    engine::DeviceInfo::Reset();
-    Options::SetMute(false);
-    Options::Reset();
-  }
-  void TearDown() override {
-    engine::DeviceInfo::Reset();
-    SoundVolumeSetting::Reset();
-    DataTest::TearDown();
-  }
   engine::KeyValueStore& Store() { return engine::Store::Get(); }
 };
 

@@ -21,12 +21,10 @@ class CoreTest : public testing_support::EngineTest {
     engine::RegisterRenderTypes();
     engine::RegisterAudioTypes();
     RegisterCoreTypes();
-    engine::InputSystem::Get().Reset();
     engine::World::Get().AddSystem(&engine::InputSystem::Get());
   }
   void TearDown() override {
     engine::World::Get().RemoveSystem(&engine::InputSystem::Get());
-    engine::InputSystem::Get().Reset();
     EngineTest::TearDown();
   }
 

@@ -2,6 +2,7 @@
 
 #include "core/extensions/creation_helper.h"
 #include "core/extensions/persistent_anchor.h"
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 
 EventExtensions::EventDelegate AppStateEventDispatcher::WillPause;
@@ -10,6 +11,16 @@ EventExtensions::EventDelegate AppStateEventDispatcher::WillLoseFocus;
 EventExtensions::EventDelegate AppStateEventDispatcher::WillRegainFocus;
 EventExtensions::EventDelegate AppStateEventDispatcher::WillQuit;
 engine::Ref<AppStateEventDispatcher> AppStateEventDispatcher::instance;
+
+namespace {
+const engine::GlobalState::SignUp reset([] {
+  for (auto* event : {&AppStateEventDispatcher::WillPause, &AppStateEventDispatcher::WillResume,
+                      &AppStateEventDispatcher::WillLoseFocus, &AppStateEventDispatcher::WillRegainFocus,
+                      &AppStateEventDispatcher::WillQuit}) {
+    event->Clear();
+  }
+});
+}  // namespace
 
 void AppStateEventDispatcher::Create() {
   if (instance) return;

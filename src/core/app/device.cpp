@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/input/device_info.h"
 #include "platform/net/reachability.h"
@@ -10,6 +11,18 @@
 ScreenRatio Device::screenAspect = ScreenRatio::RatioUnset;
 float Device::screenAspectRaw = 0.0f;
 float Device::uiRange = 0.0f;
+
+namespace {
+const engine::GlobalState::SignUp reset([] {
+  Device::Forget();
+});
+}  // namespace
+
+void Device::Forget() {
+  screenAspect = ScreenRatio::RatioUnset;
+  screenAspectRaw = 0.0f;
+  uiRange = 0.0f;
+}
 
 ScreenRatio Device::ScreenAspect() {
   EnsureComputed();

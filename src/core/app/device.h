@@ -12,6 +12,8 @@ class Device {
   // half-height is 1.
   static float UIRange();
   static void RefreshAspectRatio();
+  // Back to not measured: the next query measures the screen again.
+  static void Forget();
 
   // True unless the platform reports the internet as not reachable.
   static bool IsConnected();

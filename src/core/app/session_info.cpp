@@ -1,5 +1,6 @@
 #include "core/app/session_info.h"
 
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/store/key_value_store.h"
 
@@ -13,6 +14,12 @@ int SessionInfo::gameCounter = 0;
 int SessionInfo::gameBalance = 0;
 int SessionInfo::wonInARow = 0;
 int SessionInfo::timesViewedVideoAd = 0;
+
+namespace {
+const engine::GlobalState::SignUp reset([] {
+  SessionInfo::Reset();
+});
+}  // namespace
 
 int SessionInfo::AddSession(bool force) {
   if (sessionIncremented && !force) {

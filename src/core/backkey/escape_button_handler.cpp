@@ -2,15 +2,22 @@
 
 #include <algorithm>
 
-#include "core/extensions/collection_extensions.h"
 #include "core/backkey/escape_button_listener.h"
+#include "core/extensions/collection_extensions.h"
 #include "core/extensions/type_name.h"
+#include "platform/base/global_state.h"
 #include "platform/base/lifetime.h"
 #include "platform/base/log.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 
 std::vector<EscapeButtonHandler::Entry> EscapeButtonHandler::backStack;
+
+namespace {
+const engine::GlobalState::SignUp reset([] {
+  EscapeButtonHandler::Clear();
+});
+}  // namespace
 
 void EscapeButtonHandler::Init() {
   EscapeButtonListener::Create();

@@ -4,11 +4,19 @@
 #include <cstdint>
 
 #include "core/extensions/save_text.h"
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/time/game_time.h"
 
 float Timer::time = 0.0f;
 engine::Ref<Timer> Timer::instance;
+
+namespace {
+const engine::GlobalState::SignUp reset([] {
+  Timer::time = 0.0f;
+});
+}  // namespace
+
 std::string Timer::builder = [] {
   std::string text;
   text.reserve(10);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/extensions/type_name.h"
+#include "platform/base/global_state.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/world.h"
@@ -20,6 +21,7 @@ class SceneSingleton : public engine::Behaviour {
   static bool HasInstance() { return static_cast<bool>(instance); }
 
   static void Create() {
+    static_cast<void>(signUp);  // instantiates the sign-up of this type
     if (instance) return;
     if (engine::GameObject* existing = engine::World::Get().Find(GetObjectName())) {
       instance.Reset(existing->GetComponent<T>());
@@ -52,4 +54,8 @@ class SceneSingleton : public engine::Behaviour {
  private:
   static inline engine::Ref<T> instance;
   static inline bool applicationIsQuitting = false;
+  static inline const engine::GlobalState::SignUp signUp{[] {
+    instance.Reset();
+    applicationIsQuitting = false;
+  }};
 };

@@ -1,8 +1,15 @@
 #include "core/materials/project_materials.h"
 
+#include "platform/base/global_state.h"
 #include "platform/resources/resources.h"
 
 std::unique_ptr<ProjectMaterials::Entries> ProjectMaterials::entries;
+
+namespace {
+const engine::GlobalState::SignUp reset([] {
+  ProjectMaterials::Reset();
+});
+}  // namespace
 
 const ProjectMaterials::Entries& ProjectMaterials::Get() {
   if (!entries) {

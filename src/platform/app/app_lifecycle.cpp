@@ -1,5 +1,6 @@
 #include "platform/app/app_lifecycle.h"
 
+#include "platform/base/global_state.h"
 #include "platform/scene/world.h"
 
 namespace engine {
@@ -34,5 +35,11 @@ void AppLifecycle::Reset() {
   paused_ = false;
   quit_ = false;
 }
+
+namespace {
+const GlobalState::SignUp reset([] {
+  AppLifecycle::Get().Reset();
+});
+}  // namespace
 
 }  // namespace engine

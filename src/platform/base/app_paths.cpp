@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 
 #ifndef VELMO_DEFAULT_ASSET_DIR
@@ -13,11 +14,13 @@
 namespace engine {
 namespace {
 
+std::string DefaultAssetRoot() {
+  const char* env = std::getenv("VELMO_ASSETS");
+  return std::string(env && *env ? env : VELMO_DEFAULT_ASSET_DIR);
+}
+
 std::string& AssetRootValue() {
-  static std::string value = [] {
-    const char* env = std::getenv("VELMO_ASSETS");
-    return std::string(env && *env ? env : VELMO_DEFAULT_ASSET_DIR);
-  }();
+  static std::string value = DefaultAssetRoot();
   return value;
 }
 
@@ -50,5 +53,12 @@ bool AppPaths::EnsureDataDir() {
   }
   return true;
 }
+
+namespace {
+const GlobalState::SignUp reset([] {
+  AssetRootValue() = DefaultAssetRoot();
+  DataDirValue() = DefaultDataDir();
+});
+}  // namespace
 
 }  // namespace engine

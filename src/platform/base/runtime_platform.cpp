@@ -1,5 +1,7 @@
 #include "platform/base/runtime_platform.h"
 
+#include "platform/base/global_state.h"
+
 namespace engine {
 namespace {
 RuntimePlatform current = RuntimePlatform::Editor;
@@ -26,5 +28,12 @@ const char* Platform::Name(RuntimePlatform platform) {
   }
   return "?";
 }
+
+namespace {
+const GlobalState::SignUp reset([] {
+  current = RuntimePlatform::Editor;
+  headless = false;
+});
+}  // namespace
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/bridge/java_bridge.h"
 
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/bridge/desktop_plugins.h"
 
@@ -40,5 +41,11 @@ JavaBridge& JavaBridge::Current() {
 void JavaBridge::Install(std::shared_ptr<JavaBridge> bridge) { Installed() = std::move(bridge); }
 
 std::shared_ptr<JavaBridge> UnloadedJavaBridge() { return std::make_shared<Unloaded>(); }
+
+namespace {
+const GlobalState::SignUp reset([] {
+  JavaBridge::Install(nullptr);
+});
+}  // namespace
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/input/input_system.h"
 
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/input/device_info.h"
 #include "platform/input/sdl_input_source.h"
@@ -53,5 +54,11 @@ void InputSystem::Reset() {
   handler_ = nullptr;
   DeviceInfo::Reset();
 }
+
+namespace {
+const GlobalState::SignUp reset([] {
+  InputSystem::Get().Reset();
+});
+}  // namespace
 
 }  // namespace engine

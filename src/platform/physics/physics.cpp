@@ -1,5 +1,6 @@
 #include "platform/physics/physics.h"
 
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/physics/bullet_math.h"
 #include "platform/physics/collider.h"
@@ -85,5 +86,11 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, const RayQuery& quer
 }
 
 void Physics::SyncTransforms() { PhysicsWorld::Get().SyncNow(); }
+
+namespace {
+const GlobalState::SignUp reset([] {
+  Physics::ResetSettings();
+});
+}  // namespace
 
 }  // namespace engine

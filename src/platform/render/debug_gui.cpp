@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/base/global_state.h"
 #include "platform/render/debug_overlay.h"
 #include "platform/render/render_system.h"
 #include "platform/render/screen.h"
@@ -163,5 +164,11 @@ void DebugGui::Reset() {
   State() = GuiState{};
   DebugOverlay::Get().Refresh();
 }
+
+namespace {
+const GlobalState::SignUp reset([] {
+  DebugGui::Reset();
+});
+}  // namespace
 
 }  // namespace engine

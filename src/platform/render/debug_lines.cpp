@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/base/global_state.h"
 #include "platform/render/debug_overlay.h"
 #include "platform/render/render_system.h"
 #include "platform/time/game_time.h"
@@ -44,5 +45,11 @@ void DebugLines::Clear() {
   All().clear();
   DebugOverlay::Get().Refresh();
 }
+
+namespace {
+const GlobalState::SignUp reset([] {
+  DebugLines::Clear();
+});
+}  // namespace
 
 }  // namespace engine

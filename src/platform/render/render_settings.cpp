@@ -1,5 +1,6 @@
 #include "platform/render/render_settings.h"
 
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 
 namespace engine {
@@ -48,5 +49,11 @@ void RenderSettings::Apply(const Json& settings, const std::string& source) {
   Read(settings, "fogEndDistance", current.fogEndDistance, context);
   Read(settings, "fogMode", current.fogMode, context);
 }
+
+namespace {
+const GlobalState::SignUp reset([] {
+  RenderSettings::Current() = RenderSettings{};
+});
+}  // namespace
 
 }  // namespace engine

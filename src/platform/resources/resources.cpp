@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/base/app_paths.h"
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/resources/builtin_loaders.h"
 
@@ -104,5 +105,11 @@ std::shared_ptr<Resource> Resources::LoadAs(std::type_index type, std::string_vi
 }
 
 void Resources::ClearCache() { C().cache.clear(); }
+
+namespace {
+const GlobalState::SignUp reset([] {
+  Resources::ClearCache();
+});
+}  // namespace
 
 }  // namespace engine

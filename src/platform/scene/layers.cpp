@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 
 namespace engine {
@@ -57,5 +58,11 @@ uint32_t Layers::Mask(std::initializer_list<std::string_view> names) {
 }
 
 void Layers::ResetToDefaults() { Names() = DefaultNames(); }
+
+namespace {
+const GlobalState::SignUp reset([] {
+  Layers::ResetToDefaults();
+});
+}  // namespace
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/schedule/call_scheduler.h"
 #include "platform/schedule/routine_runner.h"
@@ -286,5 +287,11 @@ size_t World::BehaviourCount() const {
   return static_cast<size_t>(std::count_if(behaviours_.begin(), behaviours_.end(),
                                            [](Behaviour* b) { return b != nullptr; }));
 }
+
+namespace {
+const GlobalState::SignUp reset([] {
+  World::Get().Reset();
+}, GlobalState::Stage::Objects);
+}  // namespace
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/scenes/scene_manager.h"
 
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/resources/json_asset.h"
 #include "platform/resources/object_template.h"
@@ -111,5 +112,11 @@ void SceneManager::Reset() {
   activeName_.clear();
   activeSettings_ = Json::object();
 }
+
+namespace {
+const GlobalState::SignUp reset([] {
+  SceneManager::Get().Reset();
+});
+}  // namespace
 
 }  // namespace engine

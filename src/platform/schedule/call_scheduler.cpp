@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/global_state.h"
 #include "platform/time/game_time.h"
 
 namespace engine {
@@ -109,5 +110,11 @@ void CallScheduler::Clear() {
   queue_.clear();
   byOwner_.clear();
 }
+
+namespace {
+const GlobalState::SignUp reset([] {
+  CallScheduler::Main().Clear();
+});
+}  // namespace
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/schedule/routine_runner.h"
 
+#include "platform/base/global_state.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -100,5 +102,11 @@ void RoutineRunner::Clear() {
   for (auto& entry : std::vector(entries_)) StopEntry(entry);
   Compact();
 }
+
+namespace {
+const GlobalState::SignUp reset([] {
+  RoutineRunner::Main().Clear();
+});
+}  // namespace
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/base/global_state.h"
 #include "platform/store/memory_key_value_store.h"
 
 namespace engine {
@@ -21,5 +22,11 @@ void Store::Install(std::unique_ptr<KeyValueStore> store) {
   // Installing nothing goes back to a fresh in-memory store, so Get() always has one.
   Installed() = store ? std::move(store) : std::make_unique<MemoryKeyValueStore>();
 }
+
+namespace {
+const GlobalState::SignUp reset([] {
+  Store::Install(nullptr);
+});
+}  // namespace
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/time/game_time.h"
 
+#include "platform/base/global_state.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -91,5 +93,12 @@ void Time::Reset() {
   S() = TimeState();
   S().fixedFrameDelta = fixedFrameDelta;
 }
+
+namespace {
+const GlobalState::SignUp reset([] {
+  Time::Reset();
+  Time::SetFixedFrameDelta(0.0f);
+});
+}  // namespace
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/extensions/creation_helper.h"
 #include "core/app/device.h"
+#include "core/extensions/creation_helper.h"
 #include "core/extensions/script_extensions.h"
 #include "data/game_mode_data.h"
 #include "data/map_data.h"
@@ -11,6 +11,7 @@
 #include "data/race_data.h"
 #include "platform/animation/tween.h"
 #include "platform/audio/audio_source.h"
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/render/enum_field.h"
@@ -25,6 +26,13 @@
 engine::Ref<RaceLoader> RaceLoader::instance;
 EventExtensions::EventDelegate RaceLoader::LoadingFinishedEvent;
 EventExtensions::EventDelegate RaceLoader::HidingFinishedEvent;
+
+namespace {
+const engine::GlobalState::SignUp reset([] {
+  RaceLoader::LoadingFinishedEvent.Clear();
+  RaceLoader::HidingFinishedEvent.Clear();
+});
+}  // namespace
 
 namespace {
 

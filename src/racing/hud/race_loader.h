@@ -8,9 +8,9 @@
 #include "platform/math/vector_math.h"
 #include "platform/reflect/field_codec.h"
 #include "platform/render/sprite.h"
-#include "platform/schedule/routine.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/ref.h"
+#include "platform/schedule/routine.h"
 
 class MapData;
 class RaceData;

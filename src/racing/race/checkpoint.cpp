@@ -3,6 +3,7 @@
 #include "core/extensions/script_extensions.h"
 #include "platform/animation/renderer_color.h"
 #include "platform/animation/tween.h"
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/render/enum_field.h"
 #include "platform/scene/game_object.h"
@@ -10,6 +11,12 @@
 #include "racing/cameras/follow_camera.h"
 
 engine::Event<int, bool> Checkpoint::PassedEvent;
+
+namespace {
+const engine::GlobalState::SignUp reset([] {
+  Checkpoint::PassedEvent.Clear();
+});
+}  // namespace
 
 namespace {
 

@@ -2,12 +2,19 @@
 
 #include "core/extensions/creation_helper.h"
 #include "core/extensions/script_extensions.h"
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "racing/hud/checkpoint_countdown_display.h"
 #include "racing/race/checkpoint.h"
 #include "racing/race/game_controller.h"
 
 engine::Event<int> CheckpointSet::CheckpointsChangedEvent;
+
+namespace {
+const engine::GlobalState::SignUp reset([] {
+  CheckpointSet::CheckpointsChangedEvent.Clear();
+});
+}  // namespace
 
 CheckpointSet* CheckpointSet::Create(const std::string& templateName) {
   return CreationHelper::Spawn<CheckpointSet>(std::string(directory) + templateName, engine::Vector3(0.0f));

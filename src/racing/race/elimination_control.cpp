@@ -1,11 +1,18 @@
 #include "racing/race/elimination_control.h"
 
 #include "core/extensions/script_extensions.h"
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "racing/race/game_controller.h"
 #include "racing/track/track_controller.h"
 
 engine::Event<int> EliminationControl::EliminationStepStarted;
+
+namespace {
+const engine::GlobalState::SignUp reset([] {
+  EliminationControl::EliminationStepStarted.Clear();
+});
+}  // namespace
 
 void EliminationControl::OnCreate() {
   GameController::RaceStartedEvent.Add(this, &EliminationControl::RaceStarted);

@@ -1,13 +1,14 @@
 #include "racing/race/game_controller.h"
 
-#include "core/extensions/creation_helper.h"
-#include "core/backkey/escape_button_handler.h"
-#include "core/extensions/script_extensions.h"
 #include "core/app/session_info.h"
+#include "core/backkey/escape_button_handler.h"
 #include "core/clock/timer.h"
+#include "core/extensions/creation_helper.h"
+#include "core/extensions/script_extensions.h"
 #include "data/debug_map_data.h"
 #include "data/map_data.h"
 #include "data/race_data.h"
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/resources/resources.h"
 #include "platform/scenes/scene_manager.h"
@@ -38,6 +39,15 @@ EventExtensions::EventDelegate GameController::RaceStartedEvent;
 EventExtensions::EventDelegate GameController::RacePausedEvent;
 EventExtensions::EventDelegate GameController::RaceResumedEvent;
 EventExtensions::EventDelegate GameController::RaceFinishedEvent;
+
+namespace {
+const engine::GlobalState::SignUp reset([] {
+  for (auto* event : {&GameController::RaceStartedEvent, &GameController::RacePausedEvent,
+                      &GameController::RaceResumedEvent, &GameController::RaceFinishedEvent}) {
+    event->Clear();
+  }
+});
+}  // namespace
 
 namespace {
 

@@ -10,11 +10,18 @@
 #include "data/map_data.h"
 #include "data/race_data.h"
 #include "data/race_types.h"
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 
 bool RaceSwitches::autopilot = false;
 std::string RaceSwitches::mapId;
 std::function<void()> RaceSwitches::menuMissing;
+
+namespace {
+const engine::GlobalState::SignUp reset([] {
+  RaceSwitches::Clear();
+});
+}  // namespace
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <limits>
 #include <numeric>
 
-#include "core/extensions/creation_helper.h"
 #include "core/clock/timer.h"
+#include "core/extensions/creation_helper.h"
 #include "data/map_data.h"
 #include "data/race_data.h"
 #include "platform/base/log.h"

@@ -1,5 +1,7 @@
 #include "racing/vehicle/car_hooks.h"
 
+#include "platform/base/global_state.h"
+
 std::function<void(int)> CarHooks::resetCar;
 std::function<void(Car&)> CarHooks::carDestroyed;
 std::function<void(int, float)> CarHooks::shakeForTarget;
@@ -36,3 +38,9 @@ void CarHooks::Clear() {
   createSkidmarks = nullptr;
   addSkidMark = nullptr;
 }
+
+namespace {
+const engine::GlobalState::SignUp reset([] {
+  CarHooks::Clear();
+});
+}  // namespace

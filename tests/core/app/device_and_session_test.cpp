@@ -7,11 +7,11 @@
 
 #include "core/app/device.h"
 #include "core/app/session_info.h"
-#include "support/core_test_fixture.h"
 #include "platform/input/device_info.h"
 #include "platform/store/key_value_store.h"
 #include "platform/store/memory_key_value_store.h"
 #include "platform/store/sqlite_key_value_store.h"
+#include "support/core_test_fixture.h"
 #include "support/log_capture.h"
 
 namespace core_test {
@@ -28,13 +28,7 @@ struct ScreenCase {
   bool warns;
 };
 
-class ScreenRatioTest : public CoreTest, public ::testing::WithParamInterface<ScreenCase> {
- protected:
-  void TearDown() override {
-    engine::DeviceInfo::Reset();
-    CoreTest::TearDown();
-  }
-};
+class ScreenRatioTest : public CoreTest, public ::testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(ScreenRatioTest, ClassifiesTheScreen) {
   const ScreenCase& c = GetParam();
@@ -69,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // No screen size yet: counted as one pixel, never a division by zero.
                       ScreenCase{0, 0, ScreenRatio::Ratio43, 1.0f, 1.0f, true}));
 
-TEST(DeviceTest, TheModelDecidesWhetherHardwareIsDecent) {
+class DeviceTest : public CoreTest {};
+
+TEST_F(DeviceTest, TheModelDecidesWhetherHardwareIsDecent) {
   engine::DeviceInfo::SetModel("iPhone3,1");
   EXPECT_FALSE(Device::IsHardwareDecent());
   engine::DeviceInfo::SetModel("Pixel 7");
@@ -78,13 +74,12 @@ TEST(DeviceTest, TheModelDecidesWhetherHardwareIsDecent) {
   EXPECT_TRUE(Device::CanTilt());
   engine::DeviceInfo::SetSensors(false, false, false);
   EXPECT_FALSE(Device::CanTilt());
-  engine::DeviceInfo::Reset();
 }
 
-class SessionTest : public ::testing::Test {
+class SessionTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
-    SessionInfo::Reset();
+    EngineTest::SetUp();
     dir_ = std::filesystem::temp_directory_path() /
            ("velmo-session-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -92,9 +87,8 @@ class SessionTest : public ::testing::Test {
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override {
-    engine::Store::Install(std::make_unique<engine::MemoryKeyValueStore>());
-    SessionInfo::Reset();
     std::filesystem::remove_all(dir_);
+    EngineTest::TearDown();
   }
   // A new process: the store opened again from its file, the in-memory state fresh.
   void Relaunch() {

@@ -23,11 +23,6 @@ class NavigationBarTest : public CoreTest {
     bridge = std::make_shared<engine::RecordingJavaBridge>();
     engine::JavaBridge::Install(bridge);
   }
-  void TearDown() override {
-    engine::JavaBridge::Install(nullptr);
-    engine::Platform::Set(engine::RuntimePlatform::Editor);
-    CoreTest::TearDown();
-  }
   std::shared_ptr<engine::RecordingJavaBridge> bridge;
 };
 

@@ -39,13 +39,7 @@ class BackKeyTest : public CoreTest {
   void SetUp() override {
     CoreTest::SetUp();
     engine::Reflect<Popup>("Popup").Base<engine::Behaviour>();
-    EscapeButtonHandler::Clear();
     Pressed().clear();
-  }
-  void TearDown() override {
-    EscapeButtonHandler::Clear();
-    engine::Platform::Set(engine::RuntimePlatform::Editor);
-    CoreTest::TearDown();
   }
 };
 

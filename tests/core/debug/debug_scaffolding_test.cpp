@@ -16,7 +16,6 @@
 #include "core/debug/test2.h"
 #include "core/debug/timescale_test.h"
 #include "core/debug/transform_test.h"
-#include "support/core_test_fixture.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/runtime_platform.h"
 #include "platform/physics/box_collider.h"
@@ -27,6 +26,7 @@
 #include "platform/render/debug_overlay.h"
 #include "platform/render/render_system.h"
 #include "platform/render/screen.h"
+#include "support/core_test_fixture.h"
 #include "support/log_capture.h"
 
 namespace core_test {
@@ -62,14 +62,10 @@ class DebugScaffoldingTest : public CoreTest {
     engine::Reflect<Ticker>("Ticker").Base<engine::Behaviour>().Method("Tick", &Ticker::Tick);
     engine::RenderSystem::Get().StartWith(std::make_unique<NullBackend>(), 640, 480);
     engine::World::Get().AddSystem(&engine::DebugOverlay::Get());
-    engine::DebugGui::Reset();
-    DebugLines::Clear();
   }
   void TearDown() override {
     engine::World::Get().RemoveSystem(&engine::DebugOverlay::Get());
     engine::RenderSystem::Get().Shutdown();
-    engine::DebugGui::Reset();
-    DebugLines::Clear();
     engine::Time::SetTimeScale(1.0f);
     CoreTest::TearDown();
   }
@@ -217,7 +213,6 @@ class DebugRaycasterTest : public DebugScaffoldingTest {
     node->transform().SetPosition(Vector3(0, 0.025f, 0));
     caster = node->AddComponent<DebugRaycaster>();
     Frames(1);
-    DebugLines::Clear();
   }
   GameObject* node = nullptr;
   DebugRaycaster* caster = nullptr;
@@ -258,10 +253,6 @@ TEST_F(DebugRaycasterTest, AShorterReachMissesTheWall) {
 
 class PointsGizmosTest : public DebugScaffoldingTest {
  protected:
-  void TearDown() override {
-    engine::Platform::Set(engine::RuntimePlatform::Editor);
-    DebugScaffoldingTest::TearDown();
-  }
 };
 
 TEST_F(PointsGizmosTest, JoinsTheActiveChildrenDepthFirstWithABallAtEachLineEnd) {

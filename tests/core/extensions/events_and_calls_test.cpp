@@ -5,6 +5,8 @@
 
 #include "core/extensions/event_extensions.h"
 #include "core/extensions/script_extensions.h"
+#include "platform/schedule/call_scheduler.h"
+#include "platform/schedule/routine_runner.h"
 #include "support/core_test_fixture.h"
 #include "support/log_capture.h"
 

@@ -8,8 +8,8 @@
 #include "core/extensions/scene_object_extensions.h"
 #include "core/extensions/scene_singleton.h"
 #include "core/extensions/transform_extensions.h"
-#include "support/core_test_fixture.h"
 #include "platform/render/material.h"
+#include "support/core_test_fixture.h"
 #include "support/log_capture.h"
 
 namespace core_test {

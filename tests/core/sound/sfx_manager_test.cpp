@@ -15,10 +15,6 @@ class SfxTest : public CoreTest {
     volume = 0.5f;
     SoundVolumeSetting::Install([this] { return volume; }, &volumeChanged);
   }
-  void TearDown() override {
-    SoundVolumeSetting::Reset();
-    CoreTest::TearDown();
-  }
   float volume = 0.5f;
   EventExtensions::EventDelegate volumeChanged;
 };

@@ -7,12 +7,12 @@
 #include "core/touch/mtouch_scam_controller.h"
 #include "core/touch/multi_touch_button.h"
 #include "core/touch/stouch_scam_controller.h"
-#include "support/core_test_fixture.h"
 #include "platform/app/app_lifecycle.h"
 #include "platform/input/input.h"
 #include "platform/physics/box_collider.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/render/camera.h"
+#include "support/core_test_fixture.h"
 #include "support/log_capture.h"
 
 namespace core_test {

@@ -7,6 +7,7 @@
 #include <set>
 #include <thread>
 
+#include "support/engine_fixture.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -75,7 +76,7 @@ AdUnitScript Answer(AdLoadScript load, std::chrono::milliseconds latency = 10ms)
   return script;
 }
 
-class AdSdkTest : public ::testing::Test {
+class AdSdkTest : public testing_support::EngineTest {
  protected:
   AdSdkTest() : sdk_(FastSettings()) { sdk_.Initialize("ca-app-pub-test~1"); }
 

@@ -37,11 +37,9 @@ class AudioClipLoading : public audio_test::AudioTest {
     WriteFile(root_ / "Sounds/Broken.wav", {'R', 'I', 'F', 'F', 1, 2, 3});
     WriteFile(root_ / "Sounds/Fake.ogg", audio_test::Wav16(audio_test::SinePcm(0.1f)));
     engine::AppPaths::SetAssetRoot(root_.string());
-    Resources::ClearCache();
   }
   void TearDown() override {
     AudioTest::TearDown();
-    Resources::ClearCache();
     engine::AppPaths::SetAssetRoot(savedRoot_);
     fs::remove_all(root_);
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/bridge/java_class.h"
+#include "support/engine_fixture.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -15,9 +16,10 @@ using engine::JavaValue;
 using testing_support::LogCapture;
 
 // A registry with one class whose methods echo what they get, installed as the bridge in use.
-class DesktopJavaBridgeTest : public ::testing::Test {
+class DesktopJavaBridgeTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
+    EngineTest::SetUp();
     bridge_ = std::make_shared<DesktopJavaBridge>();
     bridge_->Register(
         {"com.example.Echo",
@@ -52,7 +54,6 @@ class DesktopJavaBridgeTest : public ::testing::Test {
            }}}});
     JavaBridge::Install(bridge_);
   }
-  void TearDown() override { JavaBridge::Install(nullptr); }
 
   std::shared_ptr<DesktopJavaBridge> bridge_;
   int remembered_ = 0;

@@ -8,6 +8,7 @@
 
 #include "platform/bridge/desktop_plugins.h"
 #include "platform/bridge/java_class.h"
+#include "support/engine_fixture.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -23,9 +24,10 @@ constexpr const char* kPlugin = "com.corvantis.notifications.NotificationEngineP
 
 // A desktop bridge whose notification file lives in a folder of its own, driven the way the
 // notifications module drives the device plug-in.
-class NotificationStandInTest : public ::testing::Test {
+class NotificationStandInTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
+    EngineTest::SetUp();
     dir_ = fs::temp_directory_path() /
            ("velmo-notif-" + std::to_string(getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -35,8 +37,8 @@ class NotificationStandInTest : public ::testing::Test {
     Restart();
   }
   void TearDown() override {
-    JavaBridge::Install(nullptr);
     fs::remove_all(dir_);
+    EngineTest::TearDown();
   }
 
   // A new bridge, as at the next start of the game.

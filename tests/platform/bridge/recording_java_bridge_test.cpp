@@ -4,6 +4,7 @@
 
 #include "platform/bridge/java_class.h"
 #include "platform/bridge/notification_plugin_stand_in.h"
+#include "support/engine_fixture.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -13,13 +14,13 @@ using engine::JavaClass;
 using engine::JavaValue;
 using engine::RecordingJavaBridge;
 
-class RecordingJavaBridgeTest : public ::testing::Test {
+class RecordingJavaBridgeTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
+    EngineTest::SetUp();
     fake_ = std::make_shared<RecordingJavaBridge>();
     JavaBridge::Install(fake_);
   }
-  void TearDown() override { JavaBridge::Install(nullptr); }
 
   std::shared_ptr<RecordingJavaBridge> fake_;
 };

@@ -1,4 +1,5 @@
 #include "platform/input/device_info.h"
+#include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,7 @@ namespace {
 
 using engine::DeviceInfo;
 
-class DeviceFacts : public testing::Test {
- protected:
-  void TearDown() override { DeviceInfo::Reset(); }
-};
+class DeviceFacts : public testing_support::EngineTest {};
 
 TEST_F(DeviceFacts, StartAsADesktopWithoutAWindow) {
   DeviceInfo::Reset();

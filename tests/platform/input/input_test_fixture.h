@@ -11,12 +11,10 @@ class InputTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    engine::InputSystem::Get().Reset();
     engine::World::Get().AddSystem(&engine::InputSystem::Get());
   }
   void TearDown() override {
     engine::World::Get().RemoveSystem(&engine::InputSystem::Get());
-    engine::InputSystem::Get().Reset();
     EngineTest::TearDown();
   }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/engine_fixture.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -15,9 +16,10 @@ namespace fs = std::filesystem;
 using engine::Browser;
 
 // An opener that writes each argument it gets on its own line, in place of xdg-open.
-class BrowserTest : public ::testing::Test {
+class BrowserTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
+    EngineTest::SetUp();
     dir_ = fs::temp_directory_path() / ("velmo-browser-" + std::to_string(getpid()));
     fs::create_directories(dir_);
     opener_ = dir_ / "opener";
@@ -30,6 +32,7 @@ class BrowserTest : public ::testing::Test {
     Browser::WaitForOpeners();
     Browser::SetOpener("xdg-open");
     fs::remove_all(dir_);
+    EngineTest::TearDown();
   }
 
   std::string Arguments() const {

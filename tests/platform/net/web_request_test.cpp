@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/net/web_requests.h"
+#include "support/engine_fixture.h"
 #include "support/http/loopback_http_server.h"
 
 namespace {
@@ -38,12 +39,16 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
-class WebRequestTest : public ::testing::Test {
+class WebRequestTest : public testing_support::EngineTest {
  protected:
-  void SetUp() override { saved_ = WebRequests::Settings(); }
+  void SetUp() override {
+    EngineTest::SetUp();
+    saved_ = WebRequests::Settings();
+  }
   void TearDown() override {
     WebRequests::Shutdown();
     WebRequests::SetSettings(saved_);
+    EngineTest::TearDown();
   }
 
   // Polls the way the main loop does, a frame at a time, until the request ends.

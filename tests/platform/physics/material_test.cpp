@@ -107,11 +107,9 @@ class MaterialFileTest : public PhysicsTest {
     std::filesystem::create_directories(root_);
     previous_ = engine::AppPaths::AssetRoot();
     engine::AppPaths::SetAssetRoot(root_.string());
-    engine::Resources::ClearCache();
   }
   void TearDown() override {
     engine::AppPaths::SetAssetRoot(previous_);
-    engine::Resources::ClearCache();
     std::filesystem::remove_all(root_);
     PhysicsTest::TearDown();
   }

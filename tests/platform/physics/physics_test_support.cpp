@@ -48,22 +48,15 @@ std::string Pattern(const std::vector<Event>& events, const std::string& self, c
 }
 
 void PhysicsTest::SetUp() {
-  engine::RegisterSceneTypes();
+  EngineTest::SetUp();
   engine::RegisterPhysicsTypes();
-  engine::World::Get().Reset();
   engine::Time::SetFixedFrameDelta(0.02f);
-  engine::Time::Reset();
-  engine::Physics::ResetSettings();
-  engine::Layers::ResetToDefaults();
   Recorder::Log().clear();
 }
 
 void PhysicsTest::TearDown() {
-  engine::World::Get().Reset();
-  engine::Time::Reset();
-  engine::Physics::ResetSettings();
-  engine::Layers::ResetToDefaults();
   Recorder::Log().clear();
+  EngineTest::TearDown();
 }
 
 void PhysicsTest::Steps(int count) { engine::FrameLoop::RunFrames(count, 0.02f); }

@@ -12,6 +12,7 @@
 #include "platform/physics/sphere_collider.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/game_object.h"
+#include "support/engine_fixture.h"
 
 namespace physics_test {
 
@@ -50,7 +51,7 @@ std::vector<Event> Filter(const std::string& kind, const std::string& self = "",
 std::string Pattern(const std::vector<Event>& events, const std::string& self, const std::string& other);
 
 // Scenes on real Bullet worlds: one physics step per frame of 0.02 s.
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public testing_support::EngineTest {
  protected:
   void SetUp() override;
   void TearDown() override;

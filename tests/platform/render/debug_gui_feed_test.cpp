@@ -27,15 +27,11 @@ class DebugGuiFeedTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    DebugGui::Reset();
-    InputSystem::Get().Reset();
     StartPlatformSystems(true, false);
     user = GameObject::Create("User")->AddComponent<GuiUser>();
   }
   void TearDown() override {
     StopPlatformSystems();
-    InputSystem::Get().Reset();
-    DebugGui::Reset();
     EngineTest::TearDown();
   }
   static ScriptedInput& Script() { return InputSystem::Get().Scripted(); }

@@ -45,10 +45,8 @@ class DebugGuiTest : public testing_support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     Screen::SetSize(kScreenWidth, kScreenHeight);
-    DebugGui::Reset();
   }
   void TearDown() override {
-    DebugGui::Reset();
     RenderSystem::Get().Shutdown();
     EngineTest::TearDown();
   }

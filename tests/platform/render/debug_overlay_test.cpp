@@ -50,14 +50,10 @@ class DebugOverlayTest : public render_test::GlTest {
   void SetUp() override {
     GlTest::SetUp();
     if (IsSkipped()) return;
-    DebugGui::Reset();
-    DebugLines::Clear();
     World::Get().AddSystem(&DebugOverlay::Get());
   }
   void TearDown() override {
     World::Get().RemoveSystem(&DebugOverlay::Get());
-    DebugGui::Reset();
-    DebugLines::Clear();
     GlTest::TearDown();
   }
   // The pixel at (x, y) from the top-left, as the GUI counts.

@@ -35,10 +35,8 @@ class RenderResourcesTest : public testing_support::EngineTest {
     root_ = fs::path(::testing::TempDir()) / ("velmo_render_assets_" + std::to_string(::getpid()));
     fs::create_directories(root_);
     AppPaths::SetAssetRoot(root_.string());
-    Resources::ClearCache();
   }
   void TearDown() override {
-    Resources::ClearCache();
     AppPaths::SetAssetRoot(VELMO_ASSET_DIR);
     RenderSettings::Current() = RenderSettings{};
     fs::remove_all(root_);

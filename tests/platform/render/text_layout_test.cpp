@@ -4,14 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/font.h"
+#include "support/engine_fixture.h"
 
 namespace {
 
 using namespace engine;
 
-class TextLayoutTest : public ::testing::Test {
+class TextLayoutTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
+    EngineTest::SetUp();
     font_ = Font::Default();
     if (!font_) GTEST_SKIP() << "DejaVu Sans is not installed";
   }

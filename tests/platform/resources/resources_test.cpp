@@ -3,6 +3,7 @@
 #include "platform/resources/json_asset.h"
 #include "platform/resources/object_template.h"
 #include "platform/resources/resources.h"
+#include "support/engine_fixture.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -11,10 +12,7 @@ using engine::Resources;
 using engine::TextAsset;
 using testing_support::LogCapture;
 
-class ResourcesTest : public testing::Test {
- protected:
-  void TearDown() override { Resources::ClearCache(); }
-};
+class ResourcesTest : public testing_support::EngineTest {};
 
 TEST_F(ResourcesTest, LoadsTextByPathWithoutExtension) {
   auto note = Resources::Load<TextAsset>("Tests/Data/Note");

@@ -36,10 +36,4 @@ void TemplateTest::SetUp() {
   engine::Layers::SetName(9, "TestCars");
 }
 
-void TemplateTest::TearDown() {
-  EngineTest::TearDown();
-  engine::Layers::ResetToDefaults();
-  engine::Resources::ClearCache();
-}
-
 }  // namespace resources_test

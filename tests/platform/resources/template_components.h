@@ -54,7 +54,6 @@ class Button : public engine::Behaviour {
 class TemplateTest : public testing_support::EngineTest {
  protected:
   void SetUp() override;
-  void TearDown() override;
 };
 
 }  // namespace resources_test

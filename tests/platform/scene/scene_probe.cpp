@@ -15,7 +15,6 @@ void SceneTest::SetUp() {
 void SceneTest::TearDown() {
   EngineTest::TearDown();
   Probe::sharedLog = nullptr;
-  engine::Layers::ResetToDefaults();
 }
 
 Probe* SceneTest::MakeProbe(const std::string& name, engine::GameObject* parent) {

@@ -67,7 +67,6 @@ class SceneManagerTest : public testing_support::EngineTest {
     root_ = mkdtemp(pattern);
     std::filesystem::create_directories(root_ / "Scenes");
     engine::AppPaths::SetAssetRoot(root_.string());
-    engine::Resources::ClearCache();
     sceneLog = &log;
     WriteScene("Garage", R"({"settings": {"fog": 0.5}, "objects": [
       {"name": "Lift", "components": [{"type": "ScsMarker", "fields": {"label": "lift", "partner": "Door/Handle"}}]},
@@ -82,7 +81,6 @@ class SceneManagerTest : public testing_support::EngineTest {
     EngineTest::TearDown();
     sceneLog = nullptr;
     engine::AppPaths::SetAssetRoot(VELMO_ASSET_DIR);
-    engine::Resources::ClearCache();
     std::error_code ignored;
     std::filesystem::remove_all(root_, ignored);
   }

@@ -9,6 +9,7 @@
 #include "platform/store/memory_key_value_store.h"
 #include "platform/store/sqlite_key_value_store.h"
 #include "store_test_files.h"
+#include "support/engine_fixture.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -31,7 +32,7 @@ struct SqliteBackend {
 };
 
 template <typename Backend>
-class KeyValueStoreContract : public testing::Test {
+class KeyValueStoreContract : public testing_support::EngineTest {
  protected:
   TempDir dir;
   std::unique_ptr<CachedKeyValueStore> store = Backend::Make(dir);

@@ -14,6 +14,7 @@
 
 #include "platform/base/app_paths.h"
 #include "store_test_files.h"
+#include "support/engine_fixture.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -23,7 +24,7 @@ using engine::SqliteKeyValueStore;
 using store_test::TempDir;
 using testing_support::LogCapture;
 
-class SqliteStoreTest : public testing::Test {
+class SqliteStoreTest : public testing_support::EngineTest {
  protected:
   std::unique_ptr<SqliteKeyValueStore> Open() {
     return std::make_unique<SqliteKeyValueStore>(path);

@@ -11,6 +11,7 @@
 
 #include "platform/store/sqlite_key_value_store.h"
 #include "store_test_files.h"
+#include "support/engine_fixture.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -20,7 +21,7 @@ using engine::SqliteKeyValueStore;
 using store_test::TempDir;
 using testing_support::LogCapture;
 
-class FailedSaveTest : public testing::Test {
+class FailedSaveTest : public testing_support::EngineTest {
  protected:
   // One value saved before the trouble and one written during it.
   void SaveFirstAndWriteSecond(SqliteKeyValueStore& store) {

@@ -4,16 +4,13 @@
 
 #include "platform/store/key_value_store.h"
 #include "platform/store/memory_key_value_store.h"
+#include "support/engine_fixture.h"
 
 namespace {
 
 using engine::Store;
 
-class StoreTest : public testing::Test {
- protected:
-  void SetUp() override { Store::Install(nullptr); }
-  void TearDown() override { Store::Install(nullptr); }
-};
+class StoreTest : public testing_support::EngineTest {};
 
 TEST_F(StoreTest, WorksInMemoryBeforeAnyIsInstalled) {
   Store::Get().SetInt("GameSession", 3);

@@ -1,21 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "platform/time/game_time.h"
+#include "support/engine_fixture.h"
 
 namespace {
 
 using engine::Time;
 
 // Drives Time directly, the way the main loop does.
-class GameTimeTest : public testing::Test {
+class GameTimeTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
+    EngineTest::SetUp();
     Time::SetFixedFrameDelta(0.0f);
-    Time::Reset();
-  }
-  void TearDown() override {
-    Time::SetFixedFrameDelta(0.0f);
-    Time::Reset();
   }
 };
 

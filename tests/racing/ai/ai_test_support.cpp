@@ -28,13 +28,7 @@ void AiTest::SetUp() {
   // The race fixture leaves the car hooks empty; these drivers need the ones the types set.
   RegisterRacingVehicleTypes();
   RegisterRacingRaceTypes();
-  RaceSwitches::Clear();
   ASSERT_TRUE(engine::Physics::LoadSettings("ProjectSettings/Physics"));
-}
-
-void AiTest::TearDown() {
-  RaceSwitches::Clear();
-  race_test::RaceTest::TearDown();
 }
 
 engine::Vector3 LoopRaceTest::LoopPoint(float degrees) const {

@@ -18,7 +18,6 @@ namespace ai_test {
 class AiTest : public race_test::RaceTest {
  protected:
   void SetUp() override;
-  void TearDown() override;
 };
 
 // A race on a flat loop built in code: a floor, a ring of path points around (radius, 0, 0)

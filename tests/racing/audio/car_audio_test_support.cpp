@@ -24,7 +24,6 @@ void CarAudioTest::SetUp() {
   RegisterRacingVehicleTypes();
   RegisterRacingCarAudioTypes();
   engine::World::Get().AddSystem(&engine::AudioSystem::Get());
-  Options::Reset();
   Options::SetMute(false);
   Options::SetSoundVolume(1.0f);
 }
@@ -33,8 +32,6 @@ void CarAudioTest::TearDown() {
   EngineTest::TearDown();
   engine::AudioSystem::Get().Shutdown();
   engine::World::Get().RemoveSystem(&engine::AudioSystem::Get());
-  Options::Reset();
-  CarHooks::Clear();
 }
 
 MixerCar MakeMixerCar(bool withCar) {

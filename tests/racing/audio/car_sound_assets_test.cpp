@@ -8,6 +8,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/register_types.h"
 #include "platform/resources/resources.h"
+#include "support/engine_fixture.h"
 
 namespace {
 
@@ -29,9 +30,12 @@ const std::vector<Expected> kSounds = {
     {"Sounds/Loader/Jingle2", 0.5f, 3.0f, false},  {"Sounds/Loader/Jingle3", 0.5f, 3.0f, false},
 };
 
-class CarSoundAssetsTest : public ::testing::Test {
+class CarSoundAssetsTest : public testing_support::EngineTest {
  protected:
-  void SetUp() override { engine::RegisterAudioTypes(); }
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::RegisterAudioTypes();
+  }
 };
 
 TEST_F(CarSoundAssetsTest, EverySoundLoadsSmallAndMono) {

@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "car_audio_test_support.h"
-#include "racing/audio/register_types.h"
 #include "core/extensions/event_extensions.h"
 #include "data/options.h"
 #include "platform/physics/collision.h"
+#include "racing/audio/register_types.h"
 #include "racing/race/game_controller.h"
 #include "racing/vehicle/car_hooks.h"
 #include "support/log_capture.h"

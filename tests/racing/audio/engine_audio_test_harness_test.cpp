@@ -11,10 +11,6 @@ namespace {
 
 class EngineAudioHarnessTest : public CarAudioTest {
  protected:
-  void TearDown() override {
-    engine::DebugGui::Reset();
-    CarAudioTest::TearDown();
-  }
   template <typename T>
   T* Harness(bool twoSources) {
     engine::GameObject* object = engine::GameObject::Create("Harness");

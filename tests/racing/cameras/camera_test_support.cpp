@@ -13,13 +13,7 @@ void CameraTest::SetUp() {
   EngineTest::SetUp();
   engine::RegisterPhysicsTypes();
   engine::RegisterRenderTypes();
-  CarHooks::Clear();
   RegisterRacingCameraTypes();
-}
-
-void CameraTest::TearDown() {
-  EngineTest::TearDown();
-  CarHooks::Clear();
 }
 
 void FollowCameraTest::SetUp() {

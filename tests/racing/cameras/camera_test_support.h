@@ -16,7 +16,6 @@ namespace camera_test {
 class CameraTest : public testing_support::EngineTest {
  protected:
   void SetUp() override;
-  void TearDown() override;
   testing_support::LogCapture log;
 };
 

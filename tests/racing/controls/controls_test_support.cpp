@@ -1,7 +1,7 @@
 #include "controls_test_support.h"
 
-#include "core/touch/mtouch_scam_controller.h"
 #include "core/register_types.h"
+#include "core/touch/mtouch_scam_controller.h"
 #include "platform/input/input.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/register_types.h"
@@ -25,9 +25,7 @@ void ControlsTest::SetUp() {
   engine::RegisterRenderTypes();
   RegisterCoreTypes();
   RegisterRacingControlTypes();
-  engine::InputSystem::Get().Reset();
   engine::World::Get().AddSystem(&engine::InputSystem::Get());
-  ControlButtons::instance.Reset();
 
   engine::GameObject* camObject = engine::GameObject::Create("Camera");
   camObject->SetTag("MainCamera");
@@ -39,9 +37,7 @@ void ControlsTest::SetUp() {
 
 void ControlsTest::TearDown() {
   engine::World::Get().RemoveSystem(&engine::InputSystem::Get());
-  engine::InputSystem::Get().Reset();
   engine::Input::SetMultiTouchEnabled(true);
-  ControlButtons::instance.Reset();
   EngineTest::TearDown();
 }
 

@@ -4,15 +4,15 @@
 
 #include "controls_test_support.h"
 #include "core/touch/mtouch_scam_controller.h"
+#include "data/options.h"
 #include "platform/render/material.h"
 #include "platform/resources/object_template.h"
+#include "platform/store/key_value_store.h"
+#include "platform/store/memory_key_value_store.h"
 #include "racing/hud/bool_button.h"
 #include "racing/hud/brake_button.h"
 #include "racing/hud/control_buttons.h"
 #include "racing/hud/nitro_button.h"
-#include "data/options.h"
-#include "platform/store/key_value_store.h"
-#include "platform/store/memory_key_value_store.h"
 #include "racing/vehicle/mobile_car_controller.h"
 
 namespace controls_test {

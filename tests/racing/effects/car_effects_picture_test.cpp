@@ -27,7 +27,6 @@ class CarEffectsPictureTest : public VehicleTest {
  protected:
   void SetUp() override {
     VehicleTest::SetUp();
-    ProjectMaterials::Reset();
     RegisterCarEffectHooks();
     engine::RenderSettings::Current() = engine::RenderSettings{};
     if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -55,7 +54,6 @@ class CarEffectsPictureTest : public VehicleTest {
     if (drawing) engine::World::Get().RemoveSystem(&engine::RenderSystem::Get());
     if (started) engine::RenderSystem::Get().Shutdown();
     engine::RenderSettings::Current() = engine::RenderSettings{};
-    ProjectMaterials::Reset();
     VehicleTest::TearDown();
   }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "../vehicle/vehicle_test_support.h"
 #include "core/materials/project_materials.h"
 #include "platform/animation/tween_system.h"
 #include "platform/physics/box_collider.h"
@@ -18,7 +19,6 @@
 #include "racing/effects/skidmarks.h"
 #include "racing/effects/spark_controller.h"
 #include "racing/vehicle/car_hooks.h"
-#include "../vehicle/vehicle_test_support.h"
 
 namespace vehicle_test {
 namespace {
@@ -30,12 +30,7 @@ class CarEffectsTest : public VehicleTest {
  protected:
   void SetUp() override {
     VehicleTest::SetUp();
-    ProjectMaterials::Reset();
     RegisterCarEffectHooks();
-  }
-  void TearDown() override {
-    VehicleTest::TearDown();
-    ProjectMaterials::Reset();
   }
   static CarMaterials& Materials(Car& car) { return *CarMaterials::Of(car.gameObject()); }
   static SparkController& Sparks(Car& car) { return *car.gameObject().GetComponent<SparkController>(); }

@@ -28,11 +28,6 @@ class SkidmarksTest : public testing_support::EngineTest {
     RegisterRacingEffectTypes();
     marks = Skidmarks::CreateSkidmarks("Test", nullptr, 0.0f);
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-    CarHooks::Clear();
-    ProjectMaterials::Reset();
-  }
 
   // `count` marks of one strip along +z, 1 apart, continuing from `last`; the last index.
   int Strip(int count, float z0 = 0.0f, int last = -1, float x = 0.0f) {

@@ -16,8 +16,6 @@ namespace hud_test {
 void HudTest::SetUp() {
   RaceTest::SetUp();
   ASSERT_TRUE(engine::Physics::LoadSettings("ProjectSettings/Physics"));
-  PlayerHUD::instance.Reset();
-  CheckpointCountdownDisplay::instance.Reset();
 }
 
 void HudTest::TearDown() {
@@ -28,9 +26,6 @@ void HudTest::TearDown() {
 void OverlayRaceTest::SetUp() {
   ScriptedRaceTest::SetUp();
   ASSERT_TRUE(engine::Physics::LoadSettings("ProjectSettings/Physics"));
-  PlayerHUD::instance.Reset();
-  ControlButtons::instance.Reset();
-  CheckpointCountdownDisplay::instance.Reset();
 }
 
 void OverlayRaceTest::TearDown() {

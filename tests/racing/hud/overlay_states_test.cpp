@@ -1,26 +1,26 @@
 #include <gtest/gtest.h>
 
+#include "core/extensions/helper.h"
 #include "hud_test_support.h"
 #include "platform/input/input.h"
 #include "platform/input/input_system.h"
 #include "platform/render/camera.h"
-#include "platform/time/game_time.h"
-#include "racing/hud/tutorial_window.h"
-#include "racing/race/elimination_control.h"
-#include "platform/resources/object_template.h"
-#include "core/extensions/helper.h"
 #include "platform/render/material.h"
 #include "platform/render/text_mesh.h"
-#include "racing/track/track_controller.h"
+#include "platform/resources/object_template.h"
+#include "platform/time/game_time.h"
 #include "racing/hud/bool_button.h"
 #include "racing/hud/control_buttons.h"
 #include "racing/hud/hud_displays.h"
 #include "racing/hud/nitro_display.h"
-#include "racing/hud/race_notices.h"
 #include "racing/hud/player_hud.h"
 #include "racing/hud/race_finished_overlay.h"
+#include "racing/hud/race_notices.h"
+#include "racing/hud/tutorial_window.h"
 #include "racing/hud/ui_control.h"
+#include "racing/race/elimination_control.h"
 #include "racing/race/race_start_countdown.h"
+#include "racing/track/track_controller.h"
 
 namespace hud_test {
 namespace {
@@ -252,12 +252,10 @@ class OverlayTouchTest : public OverlayStatesTest {
  protected:
   void SetUp() override {
     OverlayStatesTest::SetUp();
-    engine::InputSystem::Get().Reset();
     engine::World::Get().AddSystem(&engine::InputSystem::Get());
   }
   void TearDown() override {
     engine::World::Get().RemoveSystem(&engine::InputSystem::Get());
-    engine::InputSystem::Get().Reset();
     OverlayStatesTest::TearDown();
   }
   void TapOn(const std::string& path) {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <memory>
 
+#include "core/app/session_info.h"
 #include "core/backkey/escape_button_handler.h"
 #include "core/register_types.h"
-#include "core/app/session_info.h"
 #include "data/data_manager.h"
 #include "data/options.h"
 #include "data/race_data.h"
@@ -25,7 +25,6 @@ namespace input_test {
 
 void DriverInputTest::SetUp() {
   EngineTest::SetUp();
-  CarHooks::Clear();
   engine::RegisterPlatformTypes();
   engine::RegisterRenderTypes();
   RegisterCoreTypes();
@@ -33,26 +32,12 @@ void DriverInputTest::SetUp() {
   RegisterRacingVehicleTypes();
   RegisterRacingRaceTypes();
   engine::Store::Install(std::make_unique<engine::MemoryKeyValueStore>());
-  Options::Reset();
-  RaceData::current.reset();
-  SessionInfo::Reset();
-  EscapeButtonHandler::Clear();
-  engine::InputSystem::Get().Reset();
   engine::World::Get().AddSystem(&engine::InputSystem::Get());
 }
 
 void DriverInputTest::TearDown() {
   engine::World::Get().RemoveSystem(&engine::InputSystem::Get());
-  RaceData::current.reset();
-  DataManager::Destroy();
-  CarHooks::Clear();
-  EscapeButtonHandler::Clear();
   EngineTest::TearDown();
-  engine::InputSystem::Get().Reset();
-  engine::Physics::ResetSettings();
-  engine::Layers::ResetToDefaults();
-  Options::Reset();
-  engine::Store::Install(nullptr);
 }
 
 void DriverInputTest::Sensors(bool gyroscope, bool accelerometer, float gravityX, float accelX) {

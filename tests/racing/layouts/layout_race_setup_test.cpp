@@ -114,14 +114,7 @@ class LayoutRaceSetupTest : public testing_support::EngineTest, public ::testing
     RegisterDataTypes();
     RegisterRacingVehicleTypes();
     RegisterRacingRaceTypes();
-    engine::Physics::ResetSettings();
     ASSERT_TRUE(engine::Physics::LoadSettings("ProjectSettings/Physics"));
-  }
-  void TearDown() override {
-    RaceData::current.reset();
-    EngineTest::TearDown();
-    engine::Physics::ResetSettings();
-    engine::Layers::ResetToDefaults();
   }
 
   TrackController* Build(const TrackSetup& setup) {

@@ -173,13 +173,7 @@ class LayoutTemplatesTest : public testing_support::EngineTest {
     RegisterDataTypes();
     RegisterRacingVehicleTypes();
     RegisterRacingRaceTypes();
-    engine::Physics::ResetSettings();
     ASSERT_TRUE(engine::Physics::LoadSettings("ProjectSettings/Physics"));
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    engine::Physics::ResetSettings();
-    engine::Layers::ResetToDefaults();
   }
 };
 

@@ -1,7 +1,7 @@
 #include "loader_test_support.h"
 
-#include "core/extensions/creation_helper.h"
 #include "core/app/device.h"
+#include "core/extensions/creation_helper.h"
 #include "data/options.h"
 #include "platform/input/device_info.h"
 #include "platform/physics/physics.h"
@@ -11,7 +11,6 @@ namespace loader_test {
 void LoaderTest::SetUp() {
   race_test::RaceTest::SetUp();
   ASSERT_TRUE(engine::Physics::LoadSettings("ProjectSettings/Physics"));
-  Options::Reset();
   SetScreen(1280, 720);
   RaceData::SetDebugRace(1);
   mode.modeName = "Test Mode";
@@ -19,10 +18,8 @@ void LoaderTest::SetUp() {
 
 void LoaderTest::TearDown() {
   // The race description may point at the debug map or at a map of this test.
-  RaceData::current.reset();
   mode.maps.clear();
   race_test::RaceTest::TearDown();
-  engine::DeviceInfo::Reset();
   Device::RefreshAspectRatio();
 }
 

@@ -361,7 +361,6 @@ class LoaderWithoutTest : public LoaderTest {
     LoaderTest::TearDown();
     if (!realRoot.empty()) {
       engine::AppPaths::SetAssetRoot(realRoot);
-      engine::Resources::ClearCache();
       std::filesystem::remove_all(tempRoot);
     }
   }

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "core/app/session_info.h"
 #include "core/backkey/escape_button_handler.h"
 #include "core/register_types.h"
-#include "core/app/session_info.h"
 #include "data/data_manager.h"
 #include "data/register_types.h"
 #include "platform/app/register_types.h"
@@ -31,22 +31,11 @@ void RaceTest::SetUp() {
   RegisterRacingVehicleTypes();
   RegisterRacingRaceTypes();
   engine::Store::Install(std::make_unique<engine::MemoryKeyValueStore>());
-  RaceData::current.reset();
-  SessionInfo::Reset();
-  EscapeButtonHandler::Clear();
-  CarHooks::Clear();
 }
 
 void RaceTest::TearDown() {
   // The race description points at the debug map, which dies with the world.
-  RaceData::current.reset();
-  DataManager::Destroy();
-  CarHooks::Clear();
-  EscapeButtonHandler::Clear();
   EngineTest::TearDown();
-  engine::Physics::ResetSettings();
-  engine::Layers::ResetToDefaults();
-  engine::Store::Install(nullptr);
 }
 
 GameController& ScriptedRaceTest::BuildRace(RaceType type, int racers) {

@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "core/sound/sfx_manager.h"
-#include "racing/cameras/follow_camera.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/resources/object_template.h"
+#include "racing/cameras/follow_camera.h"
 #include "racing/track/track_bonus_particles.h"
 #include "racing/track/track_bonus_placement.h"
 #include "racing/track/track_bonus_set.h"

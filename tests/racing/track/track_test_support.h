@@ -18,7 +18,6 @@ namespace track_test {
 class TrackTest : public testing_support::EngineTest {
  protected:
   void TearDown() override {
-    RaceData::current.reset();
     Timer::time = 0;
     EngineTest::TearDown();
   }

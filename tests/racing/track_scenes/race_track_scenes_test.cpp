@@ -43,8 +43,6 @@ class RaceTrackSceneTest : public RaceTest, public testing::WithParamInterface<S
   void SetUp() override {
     RaceTest::SetUp();
     // The player's tilt driver reads the input system, as in the game.
-    Options::Reset();
-    engine::InputSystem::Get().Reset();
     engine::World::Get().AddSystem(&engine::InputSystem::Get());
     ASSERT_TRUE(engine::Physics::LoadSettings("ProjectSettings/Physics"));
     map.track = GetParam().track;
@@ -63,7 +61,6 @@ class RaceTrackSceneTest : public RaceTest, public testing::WithParamInterface<S
   void TearDown() override {
     engine::World::Get().RemoveSystem(&engine::InputSystem::Get());
     RaceTest::TearDown();
-    engine::InputSystem::Get().Reset();
   }
 
   TrackController& Track() const { return *GameController::instance->track; }

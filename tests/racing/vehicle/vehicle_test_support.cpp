@@ -20,28 +20,15 @@
 namespace vehicle_test {
 
 void VehicleTest::SetUp() {
+  EngineTest::SetUp();
   RegisterCoreTypes();
   RegisterRacingVehicleTypes();
   // The car templates carry their sounds and effects.
   RegisterRacingCarAudioTypes();
   RegisterRacingEffectTypes();
-  engine::World::Get().Reset();
-  engine::CallScheduler::Main().Clear();
-  engine::RoutineRunner::Main().Clear();
-  engine::Time::Reset();
   engine::Time::SetFixedFrameDelta(0.02f);
-  engine::Physics::ResetSettings();
-  engine::Layers::ResetToDefaults();
   ASSERT_TRUE(engine::Physics::LoadSettings("ProjectSettings/Physics"));
-  CarHooks::Clear();
-}
-
-void VehicleTest::TearDown() {
-  engine::World::Get().Reset();
-  engine::CallScheduler::Main().Clear();
-  engine::Time::Reset();
-  engine::Physics::ResetSettings();
-  engine::Layers::ResetToDefaults();
+  // The registrations set the race's hooks; a car here drives without them.
   CarHooks::Clear();
 }
 

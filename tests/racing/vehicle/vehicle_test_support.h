@@ -17,6 +17,7 @@
 #include "racing/vehicle/nitro.h"
 #include "racing/vehicle/sensors.h"
 #include "racing/vehicle/wheels.h"
+#include "support/engine_fixture.h"
 
 namespace vehicle_test {
 
@@ -36,10 +37,9 @@ class StepProbe : public engine::Behaviour {
 
 // Cars from the committed templates on a flat Bullet world: track (layer "Track") with its top
 // at y = 0, walls on "TrackWalls" tagged "Walls", one physics step of 0.02 s per frame.
-class VehicleTest : public ::testing::Test {
+class VehicleTest : public testing_support::EngineTest {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   static void Steps(int count);
   // A static box of the track, top face at y = `top`.
