@@ -1,5 +1,6 @@
 #include "ads/admob/admob_manager.h"
 
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/ref.h"
@@ -14,6 +15,11 @@ bool applicationIsQuiting = false;
 
 const char* FlagText(bool flag) { return flag ? "True" : "False"; }
 
+const engine::GlobalState::SignUp reset([] {
+  instance.Reset();
+  applicationIsQuiting = false;
+});
+
 }  // namespace
 
 AdMobManager* AdMobManager::Instance() {
@@ -24,8 +30,6 @@ AdMobManager* AdMobManager::Instance() {
   }
   return instance.Get();
 }
-
-void AdMobManager::ResetQuitting() { applicationIsQuiting = false; }
 
 void AdMobManager::OnDestroy() { applicationIsQuiting = true; }
 

@@ -24,8 +24,6 @@ class AdMobManager : public engine::Behaviour {
   // The live backend, made (on a persistent object "AdMobManager") when there is none; none
   // once a backend was destroyed, as the application is then quitting.
   static AdMobManager* Instance();
-  // Forgets the quitting mark (tests).
-  static void ResetQuitting();
 
   void Init(const std::string& appId, const std::string& entryId, const std::string& ingameId,
             const std::string& rewardedId, const std::string& bannerId);

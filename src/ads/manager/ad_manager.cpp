@@ -2,6 +2,7 @@
 
 #include "ads/parameters/missing_parameter_error.h"
 #include "ads/parameters/parameter_manager.h"
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/net/reachability.h"
 #include "platform/scene/game_object.h"
@@ -13,6 +14,7 @@ using engine::Log;
 namespace {
 
 engine::Ref<AdManager> instance;
+const engine::GlobalState::SignUp reset([] { instance.Reset(); });
 
 const char* FlagText(bool flag) { return flag ? "True" : "False"; }
 

@@ -1,6 +1,7 @@
 #include "platform/adsdk/ad_sdk.h"
 
 #include "platform/adsdk/ad_sdk_core.h"
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 
 namespace engine {
@@ -15,6 +16,9 @@ AdSdkSettings& SharedSettings() {
   static AdSdkSettings settings;
   return settings;
 }
+
+// Its thread is joined before any object its callbacks belong to goes.
+const GlobalState::SignUp reset([] { AdSdk::ResetShared(); }, GlobalState::Stage::Objects);
 
 }  // namespace
 

@@ -28,14 +28,12 @@ class AdMobTest : public testing_support::EngineTest {
     settings.headlessCloseDelay = std::chrono::milliseconds(5);
     settings.lateRewardDelay = std::chrono::milliseconds(0);
     engine::AdSdk::ResetShared(settings);
-    AdMobManager::ResetQuitting();
     AdHelper::Reset();
     AdParameters::current = AdParameters{};
   }
   void TearDown() override {
     EngineTest::TearDown();
     engine::AdSdk::ResetShared();
-    AdMobManager::ResetQuitting();
     AdHelper::Reset();
   }
 

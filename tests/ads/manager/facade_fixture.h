@@ -48,13 +48,11 @@ class FacadeTest : public AgeGateTest {
     fast.defaultLatency = std::chrono::milliseconds(5);
     fast.headlessCloseDelay = std::chrono::milliseconds(5);
     engine::AdSdk::ResetShared(fast);
-    AdMobManager::ResetQuitting();
     online = false;
   }
   void TearDown() override {
     AgeGateTest::TearDown();
     engine::AdSdk::ResetShared();
-    AdMobManager::ResetQuitting();
     ModuleManager::Reset();
     AdHelper::Reset();
     engine::Platform::Set(savedPlatform_);
