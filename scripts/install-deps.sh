@@ -17,7 +17,8 @@ packages=(
   fonts-dejavu-core      # the UI font
   libgtest-dev libgmock-dev libbenchmark-dev
   libcpp-httplib-dev     # loopback HTTP server for tests
-  xvfb xauth             # a display for window tests
+  xvfb xauth             # a display for window tests and the window benchmark
+  valgrind               # instruction counts of the race benchmark where perf has no counter
 )
 
 missing=()

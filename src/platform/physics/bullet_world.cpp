@@ -29,9 +29,15 @@ BulletWorld::~BulletWorld() {
   RemoveCollisionCallbacks();
 }
 
-void BulletWorld::Add(btCollisionObject& object) { world_->addCollisionObject(&object, -1, -1); }
+void BulletWorld::Add(btCollisionObject& object) {
+  world_->addCollisionObject(&object, -1, -1);
+  targets_.MarkStale();
+}
 
-void BulletWorld::Add(btRigidBody& body) { world_->addRigidBody(&body, -1, -1); }
+void BulletWorld::Add(btRigidBody& body) {
+  world_->addRigidBody(&body, -1, -1);
+  targets_.MarkStale();
+}
 
 void BulletWorld::WakeTouching(const btCollisionObject* object) {
   const int count = dispatcher_->getNumManifolds();
@@ -48,6 +54,7 @@ void BulletWorld::WakeTouching(const btCollisionObject* object) {
 
 void BulletWorld::Remove(btCollisionObject& object) {
   WakeTouching(&object);
+  targets_.MarkStale();
   if (btRigidBody* body = btRigidBody::upcast(&object)) {
     world_->removeRigidBody(body);
   } else {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/physics/collision_filter.h"
+#include "platform/physics/ray_targets.h"
 
 namespace engine {
 
@@ -28,6 +29,8 @@ class BulletWorld {
   void ClearAllContacts();
   // The shape of a body without colliders.
   btCollisionShape& EmptyShape() { return *empty_; }
+  // Marked stale whenever an object is added or removed.
+  RayTargets& Targets() { return targets_; }
 
  private:
   void WakeTouching(const btCollisionObject* object);
@@ -39,6 +42,7 @@ class BulletWorld {
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   std::unique_ptr<BroadphaseFilter> filter_;
   std::unique_ptr<btEmptyShape> empty_;
+  RayTargets targets_;
 };
 
 }  // namespace engine

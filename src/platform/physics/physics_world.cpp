@@ -417,6 +417,7 @@ void PhysicsWorld::SyncPoses() {
     if (layer != slot.layer) {
       slot.layer = layer;
       ClearContacts(*c);
+      bullet_->Targets().MarkStale();
     }
   }
   for (Rigidbody* b : bodies_) {
@@ -542,15 +543,21 @@ void PhysicsWorld::FixedStep() {
 
 // --- queries and contacts ---
 
+const RayTargets& PhysicsWorld::CurrentRayTargets() {
+  RayTargets& targets = bullet_->Targets();
+  if (targets.Stale()) targets.Rebuild(colliders_);
+  return targets;
+}
+
 bool PhysicsWorld::Raycast(const Ray& ray, const RayQuery& query, RaycastHit& hit) {
   Prepare();
-  return bullet_ && CastRay(bullet_->World(), ray, query, hit);
+  return bullet_ && CastRay(bullet_->World(), CurrentRayTargets(), ray, query, hit);
 }
 
 void PhysicsWorld::RaycastAll(const Ray& ray, const RayQuery& query, std::vector<RaycastHit>& hits) {
   Prepare();
   hits.clear();
-  if (bullet_) CastRayAll(bullet_->World(), ray, query, hits);
+  if (bullet_) CastRayAll(bullet_->World(), CurrentRayTargets(), ray, query, hits);
 }
 
 btCollisionObject* PhysicsWorld::ObjectOf(Collider& collider) {

@@ -14,6 +14,7 @@ class btCollisionObject;
 namespace engine {
 
 class BulletWorld;
+class RayTargets;
 class Collider;
 class GameObject;
 class Rigidbody;
@@ -79,6 +80,7 @@ class PhysicsWorld : public EngineSystem {
   void SnapshotVelocities(float step);
   void WriteBackBodies();
   btCollisionObject* ObjectOf(Collider& collider);
+  const RayTargets& CurrentRayTargets();
 
   std::unique_ptr<BulletWorld> bullet_;
   std::vector<Collider*> colliders_;

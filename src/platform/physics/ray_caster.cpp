@@ -91,6 +91,49 @@ bool Reach(btCollisionWorld& world, const Ray& ray, const RayQuery& query, Vecto
   return true;
 }
 
+// The broadphase's own bounds test, computed as it does, so that rays grazing a bound are
+// decided the same way.
+class BoundsTest {
+ public:
+  BoundsTest(const btVector3& start, const btVector3& end) : start_(start) {
+    btVector3 direction = end - start;
+    direction.normalize();
+    for (int i = 0; i < 3; ++i) {
+      inverse_[i] = direction[i] == btScalar(0.0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / direction[i];
+      signs_[i] = inverse_[i] < 0.0;
+    }
+    length_ = direction.dot(end - start);
+  }
+  bool Crosses(const btBroadphaseProxy& proxy) const {
+    const btVector3 bounds[2] = {proxy.m_aabbMin, proxy.m_aabbMax};
+    btScalar entry = 1.0f;
+    return btRayAabb2(start_, inverse_, signs_, bounds, entry, 0.0f, length_);
+  }
+
+ private:
+  btVector3 start_;
+  btVector3 inverse_;
+  unsigned int signs_[3];
+  btScalar length_;
+};
+
+// Only the objects with colliders on the query's layers, culled by their bounds.
+void TestTargets(const RayTargets& targets, const RayQuery& query, const btVector3& start, const btVector3& end,
+                 Collector& collector) {
+  btTransform from = btTransform::getIdentity(), to = btTransform::getIdentity();
+  from.setOrigin(start);
+  to.setOrigin(end);
+  const BoundsTest bounds(start, end);
+  for (const RayTargets::Target& target : targets.List()) {
+    if ((target.layers & query.layerMask) == 0) continue;
+    btCollisionObject& object = *target.object;
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy || !bounds.Crosses(*proxy) || !collector.needsCollision(proxy)) continue;
+    btCollisionWorld::rayTestSingle(from, to, &object, object.getCollisionShape(), object.getWorldTransform(),
+                                    collector);
+  }
+}
+
 RaycastHit MakeHit(const RawHit& raw, const Vector3& origin, const Vector3& direction, float length) {
   RaycastHit hit;
   hit.distance = raw.fraction * length;
@@ -102,24 +145,26 @@ RaycastHit MakeHit(const RawHit& raw, const Vector3& origin, const Vector3& dire
 
 }  // namespace
 
-bool CastRay(btCollisionWorld& world, const Ray& ray, const RayQuery& query, RaycastHit& hit) {
+bool CastRay(btCollisionWorld& world, const RayTargets& targets, const Ray& ray, const RayQuery& query,
+             RaycastHit& hit) {
   Vector3 direction;
   float length;
   if (!Reach(world, ray, query, direction, length)) return false;
   Collector collector(query, false);
-  world.rayTest(ToBt(ray.origin), ToBt(ray.origin + direction * length), collector);
+  TestTargets(targets, query, ToBt(ray.origin), ToBt(ray.origin + direction * length), collector);
   if (!collector.closest) return false;
   hit = MakeHit(*collector.closest, ray.origin, direction, length);
   return true;
 }
 
-void CastRayAll(btCollisionWorld& world, const Ray& ray, const RayQuery& query, std::vector<RaycastHit>& hits) {
+void CastRayAll(btCollisionWorld& world, const RayTargets& targets, const Ray& ray, const RayQuery& query,
+                std::vector<RaycastHit>& hits) {
   hits.clear();
   Vector3 direction;
   float length;
   if (!Reach(world, ray, query, direction, length)) return;
   Collector collector(query, true);
-  world.rayTest(ToBt(ray.origin), ToBt(ray.origin + direction * length), collector);
+  TestTargets(targets, query, ToBt(ray.origin), ToBt(ray.origin + direction * length), collector);
   auto& raw = collector.hits;
   std::stable_sort(raw.begin(), raw.end(), [](const RawHit& a, const RawHit& b) {
     if (a.fraction != b.fraction) return a.fraction < b.fraction;

@@ -174,6 +174,7 @@ void GlBackend::BeginFrame(int width, int height) {
 }
 
 void GlBackend::BeginCamera(const CameraView& view, const SceneLighting& lighting) {
+  DrawPendingSky();
   camera_ = view;
   lighting_ = lighting;
   glViewport(view.x, view.y, view.width, view.height);
@@ -195,7 +196,19 @@ void GlBackend::BeginCamera(const CameraView& view, const SceneLighting& lightin
     case CameraClearFlags::Nothing:
       break;
   }
-  if (view.sky) DrawSky(*view.sky);
+  if (!view.sky) return;
+  if (view.clearFlags == CameraClearFlags::Nothing) {
+    DrawSky(*view.sky, false);
+  } else {
+    pendingSky_ = view.sky;
+  }
+}
+
+void GlBackend::DrawPendingSky() {
+  if (!pendingSky_) return;
+  const Material& sky = *pendingSky_;
+  pendingSky_ = nullptr;
+  DrawSky(sky, true);
 }
 
 GlBackend::Program* GlBackend::ProgramFor(const ShaderDef& shader) {
@@ -223,7 +236,7 @@ GlBackend::Program* GlBackend::SkyProgram() {
   return sky_.get();
 }
 
-void GlBackend::DrawSky(const Material& sky) {
+void GlBackend::DrawSky(const Material& sky, bool behind) {
   Program* program = SkyProgram();
   if (!program) return;
   glUseProgram(program->id);
@@ -238,7 +251,12 @@ void GlBackend::DrawSky(const Material& sky) {
   glUniform1i(program->Uniform("_MainTex"), 0);
   for (const char* name : {"_SkyColor", "_HorizonColor", "_GroundColor"})
     SetColor(program->Uniform(name), sky.GetColor(name));
-  glDisable(GL_DEPTH_TEST);
+  // Behind: at the far plane, where nothing nearer was drawn.
+  if (behind) {
+    glEnable(GL_DEPTH_TEST);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
@@ -359,6 +377,7 @@ void GlBackend::Draw(const DrawItem& item) {
   int count = 0;
   size_t offset = 0;
   bool drawable = false;
+  if (material.Blend() != BlendMode::Opaque || !material.DepthWrite()) DrawPendingSky();
   BindMesh(*item.mesh, item, count, offset, drawable);
   if (!drawable) return;
 
@@ -432,6 +451,7 @@ void GlBackend::Draw(const DrawItem& item) {
 }
 
 void GlBackend::EndFrame() {
+  DrawPendingSky();
   glDisable(GL_SCISSOR_TEST);
   const Rect area = window_.PictureArea();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);

@@ -28,7 +28,11 @@ class GlBackend : public RenderBackend {
   struct Program;
   Program* ProgramFor(const ShaderDef& shader);
   Program* SkyProgram();
-  void DrawSky(const Material& sky);
+  void DrawSky(const Material& sky, bool behind);
+  // The sky of a camera whose depth starts cleared waits until its opaque, depth-writing items
+  // are drawn, and then fills only the pixels they left: on a software renderer its per-pixel
+  // direction maths is the dearest part of a frame.
+  void DrawPendingSky();
   void EnsureTarget(int width, int height);
   unsigned TextureId(const Texture* texture);
   void BindMesh(const Mesh& mesh, const DrawItem& item, int& count, size_t& offset, bool& drawable);
@@ -44,6 +48,7 @@ class GlBackend : public RenderBackend {
   std::unordered_map<const ShaderDef*, std::unique_ptr<Program>> programs_;
   std::unique_ptr<Program> sky_;
   bool skyFailed_ = false;
+  const Material* pendingSky_ = nullptr;
   CameraView camera_;
   SceneLighting lighting_;
 };

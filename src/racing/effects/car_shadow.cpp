@@ -1,6 +1,7 @@
 #include "racing/effects/car_shadow.h"
 
 #include "platform/physics/physics.h"
+#include "platform/render/render_system.h"
 #include "platform/scene/layers.h"
 
 using engine::Vector3;
@@ -22,7 +23,8 @@ void CarShadow::OnCreate() {
 void CarShadow::Toggle(bool show) { gameObject().SetActive(show); }
 
 void CarShadow::Update() {
-  if (!carTransform || !tf) return;
+  // Only a picture needs it placed; the ray is one of the dearest of a frame.
+  if (!carTransform || !tf || !engine::RenderSystem::Get().HasGpu()) return;
   const engine::Transform& car = carTransform->transform();
   engine::RaycastHit hit;
   engine::RayQuery query;

@@ -7,6 +7,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/scene/layers.h"
+#include "platform/scene/world.h"
 
 namespace physics_test {
 namespace {
@@ -155,6 +156,44 @@ TEST_F(RaycastTest, MovedStaticCollidersAreHitWhereTheyAreAfterASync) {
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast(Vector3(0, 1, 0), Vector3(0, 0, 1), hit, 100.0f, 1u << kWalls));
   EXPECT_NEAR(hit.distance, 49.5f, 1e-3f);
+}
+
+// Rays look only at the objects on their layers; that list follows objects coming, going and
+// changing layer.
+TEST_F(RaycastTest, LayerRestrictedRaysFollowLayerChangesAndRemovals) {
+  const uint32_t walls = 1u << kWalls;
+  const Ray ahead(Vector3(0, 1, 0), Vector3(0, 0, 1));
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(ahead, hit, RayQuery{100.0f, walls}));
+  wall_->SetLayer(kTrack);
+  Physics::SyncTransforms();
+  EXPECT_FALSE(Physics::Raycast(ahead, hit, RayQuery{100.0f, walls}));
+  ASSERT_TRUE(Physics::Raycast(ahead, hit, RayQuery{100.0f, 1u << kTrack}));
+  EXPECT_EQ(hit.collider->gameObject().Name(), "Wall");
+  GameObject* second = Box("Second", Vector3(0, 1, 8), Vector3(10, 2, 1));
+  second->SetLayer(kWalls);
+  ASSERT_TRUE(Physics::Raycast(ahead, hit, RayQuery{100.0f, walls}));
+  EXPECT_EQ(hit.collider->gameObject().Name(), "Second");
+  engine::World::Get().Destroy(second);
+  Steps(1);
+  EXPECT_FALSE(Physics::Raycast(ahead, hit, RayQuery{100.0f, walls}));
+}
+
+// A body is hit through the child on the ray's layer, never through one on another layer.
+TEST_F(RaycastTest, BodiesAreHitThroughTheirChildrenOnTheRaysLayers) {
+  GameObject* car = Box("Car", Vector3(0, 3, 0), Vector3(2, 1, 4), 1000.0f);
+  GameObject* roof = Box("Roof", Vector3(0, 0, 0), Vector3(1.0f));
+  roof->transform().SetParent(&car->transform(), false);
+  roof->transform().SetLocalPosition(Vector3(0, 1.5f, 0));
+  roof->SetLayer(kWalls);
+  const Ray down(Vector3(0, 10, 0), Vector3(0, -1, 0));
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(down, hit, RayQuery{100.0f, 1u << kWalls}));
+  EXPECT_EQ(hit.collider->gameObject().Name(), "Roof");
+  ASSERT_TRUE(Physics::Raycast(down, hit, RayQuery{100.0f, 1u << kTrack}));
+  EXPECT_EQ(hit.collider->gameObject().Name(), "Ground");
+  ASSERT_TRUE(Physics::Raycast(down, hit, RayQuery{100.0f, 1u << 0}));
+  EXPECT_EQ(hit.collider->gameObject().Name(), "Car");
 }
 
 }  // namespace

@@ -260,6 +260,23 @@ TEST_F(RenderSceneTest, SkyAndFogFollowTheSceneSettings) {
   EXPECT_TRUE(Near(Seen(frame, *camera, Vector3(0, 0, 35)), 255, 0, 0));
 }
 
+// The sky fills only what the opaque items leave, and shows through the transparent ones.
+TEST_F(RenderSceneTest, SkyLiesBehindOpaqueItemsAndUnderTransparentOnes) {
+  auto sky = std::make_shared<Material>("Skybox");
+  for (const char* name : {"_SkyColor", "_HorizonColor", "_GroundColor"}) sky->SetColor(name, Color(0, 0, 1));
+  RenderSettings::Current().skybox = sky;
+  Camera* camera = MakeCamera(Vector3(0, 0, -10), Color(0, 0, 0, 1));
+  camera->clearFlags = CameraClearFlags::Skybox;
+  MakeCube(Vector3(-2.5f, 0, 0), Color(1, 0, 0), 2.0f, "Unlit");
+  MakeCube(Vector3(2.5f, 0, 0), Color(1, 0, 0, 0.5f), 2.0f, "Transparent");
+  const Image frame = Frame();
+  EXPECT_TRUE(Near(Seen(frame, *camera, Vector3(-2.5f, 0, -1)), 255, 0, 0))
+      << Describe(Seen(frame, *camera, Vector3(-2.5f, 0, -1)));
+  EXPECT_TRUE(Near(Seen(frame, *camera, Vector3(2.5f, 0, -1)), 128, 0, 128))
+      << Describe(Seen(frame, *camera, Vector3(2.5f, 0, -1)));
+  EXPECT_TRUE(Near(PixelAt(frame, 1, 1), 0, 0, 255)) << Describe(PixelAt(frame, 1, 1));
+}
+
 TEST_F(RenderSceneTest, OrthographicCameraShowsItsSizeAcrossTheScreenHeight) {
   Camera* camera = MakeCamera(Vector3(0, 0, -10));
   camera->orthographic = true;

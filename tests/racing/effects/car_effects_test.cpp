@@ -10,6 +10,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/render_system.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/world.h"
 #include "racing/effects/car_materials.h"
@@ -225,7 +226,39 @@ TEST_F(CarEffectsTest, PaintReplacesEveryMaterialWithTheNameInEveryRenderer) {
   EXPECT_EQ(renderers[0]->SharedMaterials()[0], renderers[1]->SharedMaterials()[0]);
 }
 
-TEST_F(CarEffectsTest, ShadowLiesOnTheTrackUnderTheCar) {
+class NullBackend : public engine::RenderBackend {
+ public:
+  void BeginFrame(int, int) override {}
+  void BeginCamera(const engine::CameraView&, const engine::SceneLighting&) override {}
+  void Draw(const engine::DrawItem&) override {}
+  void EndFrame() override {}
+  std::optional<engine::Image> ReadFrame() override { return std::nullopt; }
+};
+
+// The shadow is placed only when something draws it.
+class CarShadowTest : public CarEffectsTest {
+ protected:
+  void SetUp() override {
+    CarEffectsTest::SetUp();
+    engine::RenderSystem::Get().StartWith(std::make_unique<NullBackend>(), 64, 64);
+  }
+  void TearDown() override {
+    engine::RenderSystem::Get().Shutdown();
+    CarEffectsTest::TearDown();
+  }
+};
+
+TEST_F(CarEffectsTest, ShadowIsLeftWhereItIsWhenNothingDraws) {
+  Ground();
+  Car* car = SpawnCar(0, false, "Car1", Vector3(3.0f, 0.0f, 4.0f), 30.0f);
+  auto* shadow = car->gameObject().GetComponentInChildren<CarShadow>();
+  ASSERT_NE(shadow, nullptr);
+  const Vector3 local = shadow->transform().LocalPosition();
+  Steps(2);
+  EXPECT_EQ(shadow->transform().LocalPosition(), local);
+}
+
+TEST_F(CarShadowTest, ShadowLiesOnTheTrackUnderTheCar) {
   Ground();
   Car* car = SpawnCar(0, false, "Car1", Vector3(3.0f, 0.0f, 4.0f), 30.0f);
   Steps(2);
@@ -242,7 +275,7 @@ TEST_F(CarEffectsTest, ShadowLiesOnTheTrackUnderTheCar) {
   EXPECT_NEAR(math::Dot(along, car->transform().Forward()), 1.0f, 1e-3f);
 }
 
-TEST_F(CarEffectsTest, ShadowStaysWhereItWasWithoutTrackBelow) {
+TEST_F(CarShadowTest, ShadowStaysWhereItWasWithoutTrackBelow) {
   GameObject* track = Ground(0.0f, Vector3(10, 1, 10));
   Car* car = SpawnCar(0, false, "Car1");
   Steps(2);
