@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
+#include "ads/admob/admob_manager.h"
 #include "ads/manager/ad_manager.h"
 #include "ads/mock/mock_ad.h"
 #include "game/setup/game_setup.h"
@@ -23,6 +25,7 @@
 #include "platform/store/memory_key_value_store.h"
 #include "platform/scene/world.h"
 #include "support/engine_fixture.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -101,6 +104,30 @@ TEST_F(MockAdsOverTheGameTest, ARewardedMockAdCoversTheRaceAndItsButtonPaysOnce)
   EXPECT_EQ(closed, 1);
   Frames(2);
   EXPECT_TRUE(engine::SaveScreenshot("mock_ad_closed.png"));
+}
+
+// A start that believes it runs on Android goes the AdMob way: the rules, the age gate, the
+// backend on the ads SDK stand-in, whose answers come in real time on its own thread, and the
+// requests the late start-up phase releases, up to a loaded interstitial.
+TEST_F(MockAdsOverTheGameTest, AnAndroidStartLoadsAnInterstitialThroughTheAdMobBackend) {
+  engine::Platform::Set(engine::RuntimePlatform::Android);
+  testing_support::LogCapture log;
+  ASSERT_TRUE(engine::SceneManager::Get().LoadSceneNow("TrackTest"));
+  AdManager* ads = AdManager::Instance();
+  for (int frame = 0; frame < 300 && !ads->AdSetter(); ++frame) Frames(1);
+  ASSERT_NE(ads->AdSetter(), nullptr);
+  EXPECT_FALSE(ads->IsUsingMockAds());
+  Reachability::SetOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
+  const auto begin = std::chrono::steady_clock::now();
+  while (!ads->IsInterstitialReady() && std::chrono::steady_clock::now() - begin < std::chrono::seconds(20)) {
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_TRUE(ads->IsInterstitialReady());
+  // The SDK's own flag is set on its thread; the game hears of the load in the next frame.
+  Frames(1);
+  EXPECT_TRUE(log.Contains("[AdMobBase] Interstitial ad load success: velmo-android-interstitial-"));
+  EXPECT_EQ(engine::World::Get().FindObjectsOfType<MockAd>().size(), 0u);
 }
 
 }  // namespace

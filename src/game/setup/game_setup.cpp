@@ -10,6 +10,7 @@
 #include "data/player_data.h"
 #include "data/register_types.h"
 #include "platform/app/register_types.h"
+#include "platform/base/global_state.h"
 #include "platform/render/register_types.h"
 #include "racing/race/global_init.h"
 #include "racing/race/register_types.h"
@@ -24,9 +25,17 @@ void RegisterGameTypes() {
   RegisterRacingRaceTypes();
 }
 
+namespace {
+
+// Each phase runs once per process (and once per test case).
+bool initialized = false;
+bool lateInitialized = false;
+const engine::GlobalState::SignUp reset([] { initialized = lateInitialized = false; });
+
+}  // namespace
+
 void HandDownStartupPhases() {
   GlobalInit::init = [] {
-    static bool initialized = false;
     if (initialized) return;
     initialized = true;
     EscapeButtonHandler::Init();
@@ -36,7 +45,6 @@ void HandDownStartupPhases() {
     AdManager::Instance()->Init();
   };
   GlobalInit::lateInit = [] {
-    static bool lateInitialized = false;
     if (lateInitialized) return;
     lateInitialized = true;
     AppStateEventDispatcher::Create();
