@@ -1,6 +1,10 @@
 # Helpers that give every folder of src/ the same library target shape.
 
-set(VELMO_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter)
+set(VELMO_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# Warnings stop the build in CI (scripts/test.sh); a user's build of any type only reports them.
+if(VELMO_WERROR)
+  list(APPEND VELMO_WARNINGS -Werror)
+endif()
 # The economy's single-precision arithmetic must not be fused into multiply-adds.
 set(VELMO_COMMON_FLAGS -ffp-contract=off)
 if(VELMO_SANITIZE)

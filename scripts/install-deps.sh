@@ -17,8 +17,11 @@ packages=(
   fonts-dejavu-core      # the UI font
   libgtest-dev libgmock-dev libbenchmark-dev
   libcpp-httplib-dev     # loopback HTTP server for tests
+  tzdata                 # time zones for the notification fire-time tests
   xvfb xauth             # a display for window tests and the window benchmark
   valgrind               # instruction counts of the race benchmark where perf has no counter
+  python3-pil            # the menu tool draws its pictures with Pillow
+  librlottie-dev         # plays the menu's Lottie animations (the level-up celebration)
 )
 
 missing=()

@@ -21,9 +21,11 @@ bool Achievement::Load(int, std::string_view digits, std::string& error) {
     error = engine::Str("\"", digits, "\" has fewer than three digits");
     return false;
   }
-  completed = digits[0] == '1';
-  rewardClaimed = digits[1] == '1';
-  reportedToServices = digits[2] == '1';
+  std::vector<bool> flags;
+  if (!SaveRecord::ParseFlagDigits(digits.substr(0, 3), flags, error)) return false;
+  completed = flags[0];
+  rewardClaimed = flags[1];
+  reportedToServices = flags[2];
   return true;
 }
 

@@ -134,12 +134,16 @@ bool AchievementManager::HasAnyUnclaimed() const {
   return false;
 }
 
-void AchievementManager::MarkRewardsClaimed() {
+Reward AchievementManager::MarkRewardsClaimed() {
+  Reward total;
   for (auto& achievement : achievements) {
-    if (achievement->completed && !achievement->rewardClaimed) achievement->MarkRewardClaimed();
+    if (!achievement->completed || achievement->rewardClaimed) continue;
+    achievement->MarkRewardClaimed();
+    total = total + achievement->reward;
   }
   EventExtensions::Fire(AchievementsClaimed);
   Save();
+  return total;
 }
 
 std::string AchievementManager::GetSaveString() const {

@@ -52,8 +52,9 @@ class AchievementManager {
 
   Reward GetTotalUnclaimedReward() const;
   bool HasAnyUnclaimed() const;
-  // Marks the completed rewards claimed; paying them is the caller's.
-  void MarkRewardsClaimed();
+  // Marks the completed, unclaimed achievements claimed and returns the sum of their rewards,
+  // which the caller pays: one completed while that is paid waits for the next claim.
+  Reward MarkRewardsClaimed();
 
   void Save() const;
   std::string GetSaveString() const;

@@ -296,8 +296,8 @@ bool CarData::Load(const std::string& loadedString) {
     int version = 0;
     if (!SaveRecord::ParseInt(fields[0], version, error)) return false;
     if (fields.size() < 3) return missing();
-    isOwned = SaveRecord::IsSet(fields[1]);
-    isUnlocked = SaveRecord::IsSet(fields[2]);
+    if (!SaveRecord::ParseFlag(fields[1], isOwned, error)) return false;
+    if (!SaveRecord::ParseFlag(fields[2], isUnlocked, error)) return false;
     if (fields.size() < 4) return missing();
     if (fields[3] == "0") {
       repairDelayActive = false;
@@ -323,7 +323,7 @@ bool CarData::Load(const std::string& loadedString) {
     if (!SaveRecord::ParseInt(fields[8], colorIndex, error)) return false;
     playerColorIndex = std::clamp(colorIndex, 0, std::max(static_cast<int>(colors.size()) - 1, 0));
     // A nine-field record carries no new-car flag; the authored one stays.
-    if (fields.size() >= 10) isNew = SaveRecord::IsSet(fields[9]);
+    if (fields.size() >= 10) return SaveRecord::ParseFlag(fields[9], isNew, error);
     return true;
   };
   if (!read()) {

@@ -129,10 +129,6 @@ void CarDataManager::SetNotifs() const {
   }
 }
 
-void CarDataManager::OnApplicationPause(bool paused) const {
-  if (paused) SetNotifs();
-}
-
 void CarDataManager::OnApplicationQuit() const { SetNotifs(); }
 
 void from_json(const nlohmann::json& json, CarDataManager& manager) {

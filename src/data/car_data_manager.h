@@ -50,9 +50,10 @@ class CarDataManager {
   int GetOwnedCarCount() const;
   int GetFullyUpgradedCarCount() const;
 
-  // Queues the upgrade- and repair-finished notifications of every car.
+  // Queues the upgrade- and repair-finished notifications of every car. The notifications
+  // manager asks for them just before each hand-over to the platform, so they make it whichever
+  // of focus loss and pause comes first.
   void SetNotifs() const;
-  void OnApplicationPause(bool paused) const;
   void OnApplicationQuit() const;
 
  private:

@@ -63,8 +63,6 @@ std::unique_ptr<DataManager> DataManager::FromFields(const nlohmann::json& field
   return root;
 }
 
-void DataManager::OnApplicationPause(bool paused) { carDataManager.OnApplicationPause(paused); }
-
 void DataManager::OnApplicationQuit() { carDataManager.OnApplicationQuit(); }
 
 void DataManager::InitManagers() {

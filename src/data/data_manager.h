@@ -35,8 +35,8 @@ class DataManager : public engine::Behaviour {
   // A data root from the "fields" of a DataManager template; not yet initialised.
   static std::unique_ptr<DataManager> FromFields(const nlohmann::json& fields);
 
-  // The car notifications are queued when the application pauses or quits.
-  void OnApplicationPause(bool paused) override;
+  // The car notifications are queued when the application quits (on a pause the notifications
+  // manager asks the car catalogue itself).
   void OnApplicationQuit() override;
 
  private:

@@ -35,13 +35,16 @@ bool GameModeData::LoadFromString(const std::string& text) {
   const auto fields = SaveRecord::Split(text, separator);
   std::string error;
   int version = 0;
-  if (!SaveRecord::ParseInt(fields[0], version, error) || fields.size() < 2) {
+  bool unlocked = false;
+  if (!SaveRecord::ParseInt(fields[0], version, error) || fields.size() < 2 ||
+      !SaveRecord::ParseFlag(fields[1], unlocked, error)) {
     if (error.empty()) error = "the record has no unlocked flag";
     engine::Log::Warning("[GameMode/Load] Load error in " + key + ": " + error);
     SaveRecord::KeepBadCopy(key, text);
     return false;
   }
-  isUnlocked = SaveRecord::IsSet(fields[1]);
+  isUnlocked = unlocked;
+  unknownMapEntries.clear();
   bool clean = true;
   for (size_t i = 2; i < fields.size(); i += 2) {
     const std::string id(fields[i]);
@@ -53,6 +56,7 @@ bool GameModeData::LoadFromString(const std::string& text) {
     MapData* map = GetMap(id);
     if (!map) {
       engine::Log::Warning("[GameMode/Load] No map for id:" + id);
+      unknownMapEntries.emplace_back(id, std::string(fields[i + 1]));
       continue;
     }
     if (!map->Load(fields[i + 1], version, error)) {
@@ -83,6 +87,12 @@ std::string GameModeData::GetSaveString() {
     record += map->id;
     record += separator;
     map->AppendSaveTo(record);
+  }
+  for (const auto& [id, entry] : unknownMapEntries) {
+    record += separator;
+    record += id;
+    record += separator;
+    record += entry;
   }
   return record;
 }

@@ -4,6 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/enum_names.h"
@@ -84,6 +85,9 @@ class GameModeData {
  private:
   ChapterData* parent = nullptr;
   std::map<std::string, MapData*> mapsByID;
+  // Entries of the stored record for maps the design data no longer has, written back as they
+  // were so that their progress survives until the map returns.
+  std::vector<std::pair<std::string, std::string>> unknownMapEntries;
 };
 
 void from_json(const nlohmann::json& json, GameModeData& mode);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/design_json.h"
+#include "data/save_record.h"
 #include "platform/base/log.h"
 
 Goal::Goal(GoalType type_, std::vector<GoalStep> steps_) : type(type_), steps(std::move(steps_)) {}
@@ -83,7 +84,9 @@ bool Goal::Load(std::string_view digits, std::string& error) {
     error = engine::Str(digits.size(), " step digits for ", steps.size(), " steps");
     return false;
   }
-  for (size_t i = 0; i < digits.size(); ++i) steps[i].completed = digits[i] == '1';
+  std::vector<bool> completed;
+  if (!SaveRecord::ParseFlagDigits(digits, completed, error)) return false;
+  for (size_t i = 0; i < completed.size(); ++i) steps[i].completed = completed[i];
   CalcPercent();
   return true;
 }

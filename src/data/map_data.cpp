@@ -81,8 +81,10 @@ bool MapData::Load(std::string_view dataString, int, std::string& error) {
     if (!SaveRecord::ParseTicks(parts[1], endTime, error)) return false;
     cooling = endTime > LocalClock::Now();
   }
+  bool unlocked = false;
+  if (!SaveRecord::ParseFlag(parts[0], unlocked, error)) return false;
   if (!goal.Load(parts[2], error)) return false;
-  isUnlocked = SaveRecord::IsSet(parts[0]);
+  isUnlocked = unlocked;
   delayEndTime = endTime;
   hasCooldown = cooling;
   return true;

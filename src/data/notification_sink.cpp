@@ -1,5 +1,6 @@
 #include "data/notification_sink.h"
 
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 
 namespace {
@@ -31,3 +32,7 @@ LocalNotificationSink& LocalNotificationSink::Current() {
 }
 
 void LocalNotificationSink::Install(LocalNotificationSink* sink) { Installed() = sink; }
+
+namespace {
+const engine::GlobalState::SignUp reset([] { LocalNotificationSink::Install(nullptr); });
+}  // namespace

@@ -1,7 +1,9 @@
 #include "data/options.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/app/device.h"
@@ -26,19 +28,28 @@ constexpr CameraFollowMode defaultCameraMode = CameraFollowMode::Normal;
 constexpr SpeedDisplayUnits defaultSpeedUnits = SpeedDisplayUnits::KPH;
 constexpr float defaultGyroSensitivity = 0.45f;
 
-float LoadFloat(const char* key, float fallback) {
-  const float value = engine::Store::Get().GetFloat(key, fallback);
-  if (std::isfinite(value)) return value;
-  engine::Log::Warning(engine::Str("[Options] Stored ", key, " is not a number; default used"));
-  return fallback;
+// One stored value, or false with the reason: a key that is missing takes its default.
+bool LoadFloat(const char* key, float fallback, float& out, std::string& error) {
+  engine::KeyValueStore& store = engine::Store::Get();
+  // NaN as the fallback also catches a key that holds another type.
+  out = store.HasKey(key) ? store.GetFloat(key, std::numeric_limits<float>::quiet_NaN()) : fallback;
+  if (std::isfinite(out)) return true;
+  error = engine::Str(key, " holds no usable number");
+  return false;
 }
 
 template <typename E>
-E LoadEnum(const char* key, E fallback) {
-  const int stored = engine::Store::Get().GetInt(key, static_cast<int>(fallback));
-  if (auto value = EnumFromNumber<E>(stored)) return *value;
-  engine::Log::Warning(engine::Str("[Options] Stored ", key, " ", stored, " names no setting; default used"));
-  return fallback;
+bool LoadEnum(const char* key, E fallback, E& out, std::string& error) {
+  engine::KeyValueStore& store = engine::Store::Get();
+  // INT_MIN names no setting, so a key holding another type fails as well.
+  const int stored = store.HasKey(key) ? store.GetInt(key, INT_MIN) : static_cast<int>(fallback);
+  if (auto value = EnumFromNumber<E>(stored)) {
+    out = *value;
+    return true;
+  }
+  error = engine::Str(key, " holds ", stored == INT_MIN ? std::string("no number") : std::to_string(stored),
+                      ", which names no setting");
+  return false;
 }
 
 }  // namespace
@@ -118,13 +129,30 @@ void Options::SetMute(bool value) {
 }
 
 void Options::Load() {
-  musicVolume = std::clamp(LoadFloat(musicVolumePrefsKey, defaultMusicVolume), 0.0f, 1.0f);
-  soundVolume = std::clamp(LoadFloat(soundVolumePrefsKey, defaultSoundVolume), 0.0f, 1.0f);
-  steeringMethod = LoadEnum(steeringMethodPrefsKey, defaultSteeringMethod);
-  if (steeringMethod == SteeringMethod::Tilt && !Device::CanTilt()) steeringMethod = SteeringMethod::Buttons;
-  cameraMode = LoadEnum(cameraModePrefsKey, defaultCameraMode);
-  speedUnits = LoadEnum(speedUnitsPrefsKey, defaultSpeedUnits);
-  gyroSensitivity = LoadFloat(gyroSensitivityPrefsKey, defaultGyroSensitivity);
+  // All six or none: a failure part-way must not leave a mix of stored and default values.
+  float music = 0, sound = 0, gyro = 0;
+  ::SteeringMethod steering = defaultSteeringMethod;
+  CameraFollowMode camera = defaultCameraMode;
+  SpeedDisplayUnits units = defaultSpeedUnits;
+  std::string error;
+  const bool loaded = LoadFloat(musicVolumePrefsKey, defaultMusicVolume, music, error) &&
+                      LoadFloat(soundVolumePrefsKey, defaultSoundVolume, sound, error) &&
+                      LoadEnum(steeringMethodPrefsKey, defaultSteeringMethod, steering, error) &&
+                      LoadEnum(cameraModePrefsKey, defaultCameraMode, camera, error) &&
+                      LoadEnum(speedUnitsPrefsKey, defaultSpeedUnits, units, error) &&
+                      LoadFloat(gyroSensitivityPrefsKey, defaultGyroSensitivity, gyro, error);
+  if (loaded) {
+    musicVolume = std::clamp(music, 0.0f, 1.0f);
+    soundVolume = std::clamp(sound, 0.0f, 1.0f);
+    steeringMethod = steering;
+    if (steeringMethod == SteeringMethod::Tilt && !Device::CanTilt()) steeringMethod = SteeringMethod::Buttons;
+    cameraMode = camera;
+    speedUnits = units;
+    gyroSensitivity = gyro;
+  } else {
+    engine::Log::Error("[Options] Error while loading: " + error);
+    Reset();
+  }
   SoundVolumeSetting::Install(&Options::SoundVolume, &SoundVolumeChangedEvent);
 }
 

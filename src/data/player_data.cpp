@@ -135,17 +135,7 @@ void PlayerData::Load() {
 
 void PlayerData::Load(const std::string& loadedString) {
   std::string error;
-  auto pieces = Helper::ParseStringToIntArray(loadedString, '.', &error);
-  if (pieces) {
-    // Gold, VIP, level and experience never go below zero in a record this game writes.
-    for (size_t i = 1; i < pieces->size() && i <= 4; ++i) {
-      if ((*pieces)[i] < 0) {
-        error = engine::Str("piece ", i + 1, " is negative: ", (*pieces)[i]);
-        pieces.reset();
-        break;
-      }
-    }
-  }
+  const auto pieces = Helper::ParseStringToIntArray(loadedString, '.', &error);
   if (!pieces) {
     engine::Log::Warning("[Player/Load] Error: " + error);
     SaveRecord::KeepBadCopy(prefsKey, loadedString);

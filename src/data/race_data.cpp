@@ -180,18 +180,21 @@ int RaceData::GetAchievedValue() const {
 }
 
 Reward RaceData::GetTotalReward() const {
+  if (isRewardCollected) return claimedReward;
   const Reward goal = map ? map->GetGoalReward(GetAchievedValue()) : Reward();
   return Reward(SaturatingAdd(goal.Gold(), goldAcquiredByPlayer), goal.Vip(),
                 SaturatingAdd(goal.Exp(), expAcquiredByPlayer));
 }
 
-void RaceData::MarkRewardAsCollected() {
+Reward RaceData::MarkRewardAsCollected() {
   if (isRewardCollected) {
     engine::Log::Warning("[RaceData] Reward already collected");
-    return;
+    return Reward();
   }
+  claimedReward = GetTotalReward();
   isRewardCollected = true;
   if (map) map->CompleteGoal(GetAchievedValue());
+  return claimedReward;
 }
 
 bool RaceData::ArePositionsCountedUpwards() const {

@@ -88,9 +88,11 @@ class RaceData {
   int GetPlayerResultIndex() const;
   // The place counted from 1, or the checkpoints passed in a checkpoint race.
   int GetAchievedValue() const;
+  // What the race pays; once claimed, what the claim paid (the goal steps are completed by then).
   Reward GetTotalReward() const;
-  // Marks the goal steps reached; a second claim does nothing.
-  void MarkRewardAsCollected();
+  // Marks the goal steps reached and returns what the race pays: the only reward to pay out. A
+  // second claim marks nothing and returns an empty reward.
+  Reward MarkRewardAsCollected();
   bool ArePositionsCountedUpwards() const;
 
  private:
@@ -98,4 +100,5 @@ class RaceData {
 
   int goldAcquiredByPlayer = 0;
   int expAcquiredByPlayer = 0;
+  Reward claimedReward;
 };

@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "data/debug_map_data.h"
 #include "data/design_json.h"
+#include "data/sprite_manager.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/register_types.h"
 
@@ -76,6 +77,45 @@ void RegisterDebugMapData() {
       .Field("showTutorial", MapField(&MapData::showTutorial));
 }
 
+void RegisterSpriteManager() {
+  engine::Reflect<SpriteManager>("SpriteManager")
+      .Base<engine::Behaviour>()
+      .Field("menuSquareButtonGreen", &SpriteManager::menuSquareButtonGreen)
+      .Field("menuSquareButtonGray", &SpriteManager::menuSquareButtonGray)
+      .Field("menuVipDark", &SpriteManager::menuVipDark)
+      .Field("menuGoldDark", &SpriteManager::menuGoldDark)
+      .Field("menuVipLight", &SpriteManager::menuVipLight)
+      .Field("menuGoldLight", &SpriteManager::menuGoldLight)
+      .Field("menuLightGreen", &SpriteManager::menuLightGreen)
+      .Field("menuLightRed", &SpriteManager::menuLightRed)
+      .Field("menuTrophyIconGold", &SpriteManager::menuTrophyIconGold)
+      .Field("menuTrophyIconSilver", &SpriteManager::menuTrophyIconSilver)
+      .Field("menuTrophyIconBronze", &SpriteManager::menuTrophyIconBronze)
+      .Field("menuTrophyIconNone", &SpriteManager::menuTrophyIconNone)
+      .Field("menuIconLockedLight", &SpriteManager::menuIconLockedLight)
+      .Field("menuIconPlayLight", &SpriteManager::menuIconPlayLight)
+      .Field("menuLightClock", &SpriteManager::menuLightClock)
+      .Field("menuLightBuy", &SpriteManager::menuLightBuy)
+      .Field("menuButtonLongGreen", &SpriteManager::menuButtonLongGreen)
+      .Field("menuButtonLongYellow", &SpriteManager::menuButtonLongYellow)
+      .Field("menuButtonLongGray", &SpriteManager::menuButtonLongGray)
+      .Field("modePicClassic", &SpriteManager::modePicClassic)
+      .Field("modePicDuel", &SpriteManager::modePicDuel)
+      .Field("modePicCheckpoints", &SpriteManager::modePicCheckpoints)
+      .Field("modePicElimination", &SpriteManager::modePicElimination)
+      .Field("modePicDestruction", &SpriteManager::modePicDestruction)
+      .Field("mapPicDebug", &SpriteManager::mapPicDebug)
+      .Field("menuWrenchLight", &SpriteManager::menuWrenchLight)
+      .Field("menuPlusLight", &SpriteManager::menuPlusLight)
+      .Field("menuStarDark", &SpriteManager::menuStarDark)
+      .Field("menuStarLight", &SpriteManager::menuStarLight)
+      .Field("menuLightOrange", &SpriteManager::menuLightOrange)
+      .Field("menuIconLockedDark", &SpriteManager::menuIconLockedDark)
+      .Field("modeSprites", &SpriteManager::modeSprites)
+      .Field("defaultSprite", &SpriteManager::defaultSprite)
+      .Field("otherSprites", &SpriteManager::otherSprites);
+}
+
 }  // namespace
 
 void RegisterDataTypes() {
@@ -86,4 +126,5 @@ void RegisterDataTypes() {
       .Field("chapterDataManager", &DataManager::chapterDataManager)
       .Field("achievementManager", &DataManager::achievementManager);
   RegisterDebugMapData();
+  RegisterSpriteManager();
 }

@@ -1,5 +1,7 @@
 #include "data/save_record.h"
 
+#include <utility>
+
 #include "core/extensions/helper.h"
 #include "platform/base/log.h"
 #include "platform/store/key_value_store.h"
@@ -16,6 +18,30 @@ std::vector<std::string_view> SaveRecord::Split(std::string_view text, char sepa
     parts.push_back(text.substr(start, end - start));
     start = end + 1;
   }
+}
+
+bool SaveRecord::ParseFlag(std::string_view field, bool& flag, std::string& error) {
+  if (field != "0" && field != "1") {
+    error = engine::Str("flag \"", field, "\" is neither 0 nor 1");
+    return false;
+  }
+  flag = field == "1";
+  return true;
+}
+
+bool SaveRecord::ParseFlagDigits(std::string_view digits, std::vector<bool>& flags,
+                                 std::string& error) {
+  std::vector<bool> parsed;
+  parsed.reserve(digits.size());
+  for (char digit : digits) {
+    if (digit != '0' && digit != '1') {
+      error = engine::Str("flag digits \"", digits, "\" hold something other than 0 and 1");
+      return false;
+    }
+    parsed.push_back(digit == '1');
+  }
+  flags = std::move(parsed);
+  return true;
 }
 
 bool SaveRecord::ParseInt(std::string_view field, int& value, std::string& error, int min,
@@ -61,7 +87,17 @@ void SaveRecord::Write(const std::string& key, const std::string& record) {
 }
 
 void SaveRecord::KeepBadCopy(const std::string& key, std::string_view record) {
+  engine::KeyValueStore& store = engine::Store::Get();
+  std::string copyKey = key + ".bad";
+  for (int n = 2; store.HasKey(copyKey); ++n) {
+    if (store.GetString(copyKey) == record) return;  // kept at an earlier launch
+    copyKey = engine::Str(key, ".bad.", n);
+  }
   engine::Log::Warning(engine::Str("[SaveRecord] Keeping the unreadable record of ", key, " under ",
-                                   key, ".bad"));
-  engine::Store::Get().SetString(key + ".bad", std::string(record));
+                                   copyKey));
+  store.SetString(copyKey, std::string(record));
+  if (!store.Save()) {
+    engine::Log::Warning("[SaveRecord] The store could not be written after keeping " + copyKey +
+                         "; it stays pending");
+  }
 }

@@ -12,8 +12,11 @@ class SaveRecord {
  public:
   static std::vector<std::string_view> Split(std::string_view text, char separator);
 
-  // A stored flag is true exactly when its field is "1".
-  static bool IsSet(std::string_view field) { return field == "1"; }
+  // A stored flag is "1" or "0"; anything else is malformed (false, with the reason in `error`),
+  // so that a damaged field cannot quietly read as false.
+  static bool ParseFlag(std::string_view field, bool& flag, std::string& error);
+  // One flag per character, each "1" or "0".
+  static bool ParseFlagDigits(std::string_view digits, std::vector<bool>& flags, std::string& error);
   static char FlagDigit(bool flag) { return flag ? '1' : '0'; }
 
   // A decimal int within min..max; otherwise false with the reason in `error`.
@@ -26,7 +29,8 @@ class SaveRecord {
 
   // Stores the record under `key` and flushes the store at once.
   static void Write(const std::string& key, const std::string& record);
-  // Keeps a record that did not load cleanly under key + ".bad", so that the next save of the
-  // key cannot lose it; it reaches the disk with that save's flush.
+  // Keeps a record that did not load cleanly under key + ".bad" (".bad.2", ... when an older,
+  // different copy holds that name), so that the next save of the key cannot lose it. The store
+  // is flushed at once.
   static void KeepBadCopy(const std::string& key, std::string_view record);
 };

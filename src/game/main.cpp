@@ -6,7 +6,11 @@
 #include "platform/app/application.h"
 #include "platform/app/command_line.h"
 #include "platform/base/log.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/game_object.h"
 #include "platform/scenes/scene_manager.h"
+#include "data/race_data.h"
+#include "racing/race/game_controller.h"
 #include "platform/store/sqlite_key_value_store.h"
 #include "racing/race/global_init.h"
 #include "racing/race/race_switches.h"
@@ -22,6 +26,9 @@ bool TakeGameSwitches(std::vector<std::string>& args, std::string& error) {
     const std::string& arg = args[i];
     if (arg == "--autopilot") {
       RaceSwitches::autopilot = true;
+    } else if (arg == "--hunt") {
+      RaceSwitches::autopilot = true;
+      RaceSwitches::hunt = true;
     } else if (arg == "--map") {
       if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
         error = "missing value for --map";
@@ -42,9 +49,24 @@ bool TakeGameSwitches(std::vector<std::string>& args, std::string& error) {
   return true;
 }
 
+// Ends a headless run once a race is back in the menu and the menu has shown its first pane.
+class QuitWhenMenuShown : public engine::Behaviour {
+ public:
+  void Start() override { engine::Application::Quit(); }
+};
+
+void EndHeadlessRunsInTheMenu() {
+  engine::SceneManager::Get().sceneLoaded.Add([](const std::string& scene) {
+    if (scene != GameController::menuSceneName || !RaceData::IsCurrentFinished()) return;
+    engine::Log::Info("[App] Back in the menu after the race; the headless run ends");
+    engine::GameObject::Create("QuitWhenMenuShown")->AddComponent<QuitWhenMenuShown>();
+  });
+}
+
 std::string UsageText() {
   return engine::UsageText() +
          "  --autopilot           the computer driver also drives the player's car\n"
+         "  --hunt                the autopilot, steering at the nearest opponent close ahead\n"
          "  --map ID              race that campaign map (mode/map or chapter/mode/map, e.g.\n"
          "                        beginner/m1) on its track scene, as if the menu had started it\n";
 }
@@ -66,10 +88,17 @@ int main(int argc, char** argv) {
     std::cout << UsageText();
     return 0;
   }
+  if (!engine::CheckOutputPaths(*line, error)) {
+    std::cerr << "velmo: " << error << "\n";
+    return 2;
+  }
   RegisterGameTypes();
   HandDownStartupPhases();
   // Without a menu scene a headless run ends when the race is over.
-  if (line->headless) RaceSwitches::menuMissing = [] { engine::Application::Quit(); };
+  if (line->headless) {
+    RaceSwitches::menuMissing = [] { engine::Application::Quit(); };
+    EndHeadlessRunsInTheMenu();
+  }
   bool badMap = false;
   const int code = engine::Application::Run(*line, [&] {
     engine::Store::Install(engine::SqliteKeyValueStore::OpenInDataDir());

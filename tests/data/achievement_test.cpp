@@ -147,6 +147,8 @@ TEST_F(AchievementTest, ABadEntryCostsOnlyItself) {
       {"1.x;110.10;110", false, true},  // an id that is not a number
       {"1.99;110.10;110", false, true}, // an id without an achievement
       {"1.9.10;110", false, true},      // an entry without digits
+      {"1.9;1x0.10;110", false, true},  // a flag digit that is neither 0 nor 1
+      {"1.9;1 0.10;110", false, true},
       {"1.9;100.10;110", true, true},
   };
   for (const auto& c : cases) {
@@ -177,6 +179,29 @@ TEST_F(AchievementTest, UnreadableVersionLoadsNothing) {
   EXPECT_EQ(engine::Store::Get().GetString("Achievs.bad"), "v.9;110");
 }
 
+// Paying a claim can complete another achievement (a level gained unlocks cars): that one is not
+// in what the claim returned, so it must stay unclaimed for the next claim.
+struct CompletesOneOnClaim : engine::Lifetime {
+  AchievementManager* manager = nullptr;
+  void Claimed() { manager->CompleteAchievement(AchievementID::EarnedGold1); }
+};
+
+TEST_F(AchievementTest, AClaimMarksOnlyWhatItPays) {
+  Init();
+  manager.CompleteAchievement(AchievementID::OwnedCars1);
+  CompletesOneOnClaim payer;
+  payer.manager = &manager;
+  AchievementManager::AchievementsClaimed.Add(&payer, &CompletesOneOnClaim::Claimed);
+  const Reward paid = manager.MarkRewardsClaimed();
+  EXPECT_EQ(paid, manager.Get(AchievementID::OwnedCars1)->reward);
+  EXPECT_TRUE(IsDone(AchievementID::EarnedGold1));
+  EXPECT_FALSE(manager.Get(AchievementID::EarnedGold1)->rewardClaimed);
+  EXPECT_TRUE(manager.HasAnyUnclaimed());
+  AchievementManager::AchievementsClaimed.Remove(&payer, &CompletesOneOnClaim::Claimed);
+  EXPECT_EQ(manager.MarkRewardsClaimed(), manager.Get(AchievementID::EarnedGold1)->reward);
+  EXPECT_FALSE(manager.HasAnyUnclaimed());
+}
+
 TEST_F(AchievementTest, ClaimingRewards) {
   Init();
   EXPECT_FALSE(manager.HasAnyUnclaimed());
@@ -192,7 +217,7 @@ TEST_F(AchievementTest, ClaimingRewards) {
   manager.CompleteAchievement(AchievementID::GoldTrophies1);
   EXPECT_TRUE(manager.HasAnyUnclaimed());
   EXPECT_EQ(manager.GetTotalUnclaimedReward(), Reward(600 + 900, 2, 20));
-  manager.MarkRewardsClaimed();
+  EXPECT_EQ(manager.MarkRewardsClaimed(), Reward(600 + 900, 2, 20));
   EXPECT_FALSE(manager.HasAnyUnclaimed());
   EXPECT_TRUE(manager.GetTotalUnclaimedReward().IsEmpty());
   manager.CompleteAchievement(AchievementID::OwnedCars1);  // already complete: nothing

@@ -113,7 +113,13 @@ TEST_F(CampaignTest, ModeRecordsInAnyOrderWithUnknownIds) {
   EXPECT_EQ(Mode(0).percentComplete, 50);  // (67 + 33) / 2
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[GameMode/Load] No map for id:zz"));
   EXPECT_FALSE(engine::Store::Get().HasKey("ch1ga.bad"));
-  EXPECT_EQ(Mode(0).GetSaveString(), "1;1;m1;1.0.011;m2;1.0.001");
+  // The unknown map's progress goes on being stored, in case the map comes back.
+  EXPECT_EQ(Mode(0).GetSaveString(), "1;1;m1;1.0.011;m2;1.0.001;zz;1.0.111");
+  Mode(0).Save();
+  DataManager::Destroy();
+  log.Clear();
+  BuildWithRecord(engine::Store::Get().GetString("ch1ga"));
+  EXPECT_EQ(Mode(0).GetSaveString(), "1;1;m1;1.0.011;m2;1.0.001;zz;1.0.111");
 }
 
 TEST_F(CampaignTest, ABadMapEntryCostsOnlyItsMap) {
@@ -127,6 +133,9 @@ TEST_F(CampaignTest, ABadMapEntryCostsOnlyItsMap) {
       {"1;1;m1;1.0;m2;1.0.100", false, true},        // an entry without its digits
       {"1;1;m1;1.0.110;m2", true, false},            // a map id without its entry
       {"1;1;m1;1.-3.110;m2;1.0.100", false, true},   // a tick count before year 1
+      {"1;1;m1;x.0.110;m2;1.0.100", false, true},    // an unlocked flag that is neither 0 nor 1
+      {"1;1;m1;1 .0.110;m2;1.0.100", false, true},
+      {"1;1;m1;1.0.1x0;m2;1.0.100", false, true},    // a step digit that is neither 0 nor 1
   };
   for (const auto& c : cases) {
     DataManager::Destroy();

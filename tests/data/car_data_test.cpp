@@ -113,6 +113,11 @@ TEST_F(CarDataTest, CorruptRecordsKeepWhatWasReadAndABadCopy) {
       {"1;1;1;0;2|0;7;0|0;0|0.0|0;0;0", true, 2, 7},         // drivetrain without its '.'
       {"v;1;1;0;2|0;7;0|0.0|0;0|0.0|0;0;0", false, 0, 10},   // version not a number
       {"", false, 0, 10},
+      // Flags are "0" or "1": anything else must not read as "not owned".
+      {"1;1 ;1;0;2|0;7;0|0.0|0;0|0.0|0;0;0", false, 0, 10},
+      {"1;x;1;0;2|0;7;0|0.0|0;0|0.0|0;0;0", false, 0, 10},
+      {"1;1;10;0;2|0;7;0|0.0|0;0|0.0|0;0;0", true, 0, 10},
+      {"1;1;1;0;2|0;7;0|0.0|0;0|0.0|0;0;2", true, 2, 7},
   };
   for (const auto& c : cases) {
     CarData car = MakeCar();
@@ -332,7 +337,7 @@ TEST_F(CatalogueTest, StoredLastCarIsClampedAndMustBeOwned) {
   }
 }
 
-TEST_F(CatalogueTest, QueuesNotificationsOnPause) {
+TEST_F(CatalogueTest, QueuesNotificationsOfRunningUpgradesAndRepairs) {
   struct Sink : LocalNotificationSink {
     struct Entry {
       Ticks at;
@@ -349,9 +354,7 @@ TEST_F(CatalogueTest, QueuesNotificationsOnPause) {
   Cars()[0]->nitroData.tanks.currLevel = 1;
   Cars()[0]->nitroData.tanks.StartUpgrade();  // 120 s
   Cars()[2]->SetRepairDelay(300);
-  Cars().OnApplicationPause(false);
-  EXPECT_TRUE(sink.entries.empty());
-  Cars().OnApplicationPause(true);
+  Cars().SetNotifs();
   ASSERT_EQ(sink.entries.size(), 2u);
   EXPECT_EQ(sink.entries[0].title, "All your car upgrades have been finished!");
   EXPECT_EQ(sink.entries[0].at, SecondsFromNow(120));

@@ -53,7 +53,8 @@ class Linter {
       Problem(where, "empty store key");
       return;
     }
-    if (key.size() >= 4 && key.compare(key.size() - 4, 4, ".bad") == 0) Problem(where, "store key " + key + " ends in .bad");
+    // The names of kept bad copies: key + ".bad", ".bad.2", ...
+    if (key.find(".bad") != std::string::npos) Problem(where, "store key " + key + " holds .bad");
     if (!keys_.insert(key).second) Problem(where, "store key " + key + " used twice");
   }
 

@@ -60,25 +60,64 @@ TEST_F(OptionsTest, StoredTiltOnADeviceThatCannotTilt) {
   EXPECT_EQ(Store().GetInt("SteeringMethod", -1), 0);  // kept until something saves
 }
 
-TEST_F(OptionsTest, UnusableStoredValuesLoadAsDefaults) {
-  Store().SetFloat("OptionsMusicVol", std::numeric_limits<float>::quiet_NaN());
-  Store().SetFloat("OptionsSoundVol", std::numeric_limits<float>::infinity());
-  Store().SetFloat("OptionsGyroSens", -std::numeric_limits<float>::infinity());
-  Store().SetInt("SteeringMethod", 7);
-  Store().SetInt("CameraMode", -1);
-  Store().SetInt("SpeedDisplayUnits", 2);
+// Any one unusable stored value resets all six settings, those read before it included.
+TEST_F(OptionsTest, AnUnusableStoredValueResetsEverySetting) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    const char* key;
+    bool isFloat;
+    float floatValue;
+    int intValue;
+    const char* why;
+  } cases[] = {
+      {"OptionsMusicVol", true, nan, 0, "OptionsMusicVol holds no usable number"},
+      {"OptionsSoundVol", true, inf, 0, "OptionsSoundVol holds no usable number"},
+      {"SteeringMethod", false, 0, 7, "SteeringMethod holds 7"},
+      {"CameraMode", false, 0, -1, "CameraMode holds -1"},
+      {"SpeedDisplayUnits", false, 0, 2, "SpeedDisplayUnits holds 2"},
+      {"OptionsGyroSens", true, -inf, 0, "OptionsGyroSens holds no usable number"},
+  };
+  engine::DeviceInfo::SetSensors(true, true, false);  // the default steering stays Tilt
+  for (const auto& c : cases) {
+    Store().DeleteAll();
+    Store().SetFloat("OptionsMusicVol", 0.3f);
+    Store().SetFloat("OptionsSoundVol", 0.2f);
+    Store().SetInt("SteeringMethod", 1);
+    Store().SetInt("CameraMode", 1);
+    Store().SetInt("SpeedDisplayUnits", 1);
+    Store().SetFloat("OptionsGyroSens", 2.0f);
+    if (c.isFloat) {
+      Store().SetFloat(c.key, c.floatValue);
+    } else {
+      Store().SetInt(c.key, c.intValue);
+    }
+    log.Clear();
+    Options::Load();
+    EXPECT_FLOAT_EQ(Options::MusicVolume(), 0.75f) << c.key;
+    EXPECT_FLOAT_EQ(Options::SoundVolume(), 0.75f) << c.key;
+    EXPECT_EQ(Options::SteeringMethod(), SteeringMethod::Tilt) << c.key;
+    EXPECT_EQ(Options::CameraMode(), CameraFollowMode::Normal) << c.key;
+    EXPECT_EQ(Options::SpeedUnits(), SpeedDisplayUnits::KPH) << c.key;
+    EXPECT_FLOAT_EQ(Options::GyroSensitivity(), 0.45f) << c.key;
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::string("[Options] Error while loading: ") + c.why))
+        << c.key;
+    EXPECT_EQ(Store().GetInt("CameraMode", -5), c.isFloat || std::string(c.key) != "CameraMode" ? 1 : -1)
+        << "nothing is written back";
+  }
+
+  // A key of another type fails the same way.
+  Store().DeleteAll();
+  Store().SetFloat("OptionsMusicVol", 0.3f);
+  Store().SetString("CameraMode", "1");
   Options::Load();
   EXPECT_FLOAT_EQ(Options::MusicVolume(), 0.75f);
-  EXPECT_FLOAT_EQ(Options::SoundVolume(), 0.75f);
-  EXPECT_FLOAT_EQ(Options::GyroSensitivity(), 0.45f);
-  EXPECT_EQ(Options::SteeringMethod(), SteeringMethod::Tilt);
-  EXPECT_EQ(Options::CameraMode(), CameraFollowMode::Normal);
-  EXPECT_EQ(Options::SpeedUnits(), SpeedDisplayUnits::KPH);
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 6u);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "CameraMode holds no number"));
 
   Store().SetInt("CameraMode", 1);
   Store().SetInt("SpeedDisplayUnits", 1);
   Options::Load();
+  EXPECT_FLOAT_EQ(Options::MusicVolume(), 0.3f);
   EXPECT_EQ(Options::CameraMode(), CameraFollowMode::Immersive);
   EXPECT_EQ(Options::SpeedUnits(), SpeedDisplayUnits::MPH);
 }

@@ -104,7 +104,8 @@ TEST_F(PlayerDataTest, RecordPieces) {
       {"1.10.x.3.40.0", 7, 7, 7, 7, true},
       {"1.10..3.40.0", 7, 7, 7, 7, true},
       {"1.2147483648.3.3.40.0", 7, 7, 7, 7, true},
-      {"1.-5.3.3.40.0", 7, 7, 7, 7, true},
+      {"1.-5.3.3.40.0", -5, 3, 3, 40, false},  // signed values load as they stand
+      {"1.5.-2.-1.-40.-3", 5, -2, -1, -40, false},
       {"abc", 7, 7, 7, 7, true},
   };
   for (const auto& c : cases) {
@@ -119,6 +120,19 @@ TEST_F(PlayerDataTest, RecordPieces) {
     EXPECT_EQ(engine::Store::Get().GetString("Player.bad"), c.warned ? c.record : "") << c.record;
     engine::Store::Get().DeleteKey("Player.bad");
   }
+}
+
+// Each different bad record is kept beside the earlier ones and flushed at once; the same bad
+// record met again at a later launch is not copied twice.
+TEST_F(PlayerDataTest, BadRecordsAreKeptSideBySide) {
+  PlayerData::Load(std::string("1.x"));
+  EXPECT_EQ(store->saves, 1);
+  PlayerData::Load(std::string("1.y"));
+  PlayerData::Load(std::string("1.x"));
+  EXPECT_EQ(engine::Store::Get().GetString("Player.bad"), "1.x");
+  EXPECT_EQ(engine::Store::Get().GetString("Player.bad.2"), "1.y");
+  EXPECT_FALSE(engine::Store::Get().HasKey("Player.bad.3"));
+  EXPECT_EQ(store->saves, 2);
 }
 
 TEST_F(PlayerDataTest, SpendingWithBothCurrenciesShort) {

@@ -146,13 +146,16 @@ TEST_F(RaceDataTest, AchievedValueAndTotalReward) {
 TEST_F(RaceDataTest, RewardIsClaimedOnce) {
   RaceData race(Map("Classic"), Player());
   race.SetResult(0, 0, 50.0f);
-  EXPECT_EQ(race.GetTotalReward(), Reward(600, 2, 120));
-  race.MarkRewardAsCollected();
+  race.SetGoldAcquiredByPlayer(120);
+  EXPECT_EQ(race.GetTotalReward(), Reward(600 + 120, 2, 120));
+  EXPECT_EQ(race.MarkRewardAsCollected(), Reward(600 + 120, 2, 120));
   EXPECT_TRUE(race.isRewardCollected);
   MapData* map = Map("Classic");
   EXPECT_EQ(map->goal.GetTrophy(), GoalTrophy::Gold);
+  // The completed steps would now pay the repeat reward: the figure shown stays the one paid.
+  EXPECT_EQ(race.GetTotalReward(), Reward(600 + 120, 2, 120));
   map->goal.steps[1].completed = false;
-  race.MarkRewardAsCollected();  // a second claim marks nothing
+  EXPECT_TRUE(race.MarkRewardAsCollected().IsEmpty());  // a second claim pays and marks nothing
   EXPECT_FALSE(map->goal.steps[1].completed);
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Makes the car templates (assets/Prefabs/Cars/NAME.json), their low-poly meshes, materials and
-shadow texture (assets/Models/Cars/), and the flank sparks they carry (assets/Particles/Sparks,
-assets/Materials/Effects/Spark) from the short sources in tools/cars/sources/. Every car also
+shadow texture (assets/Models/Cars/), and the flank sparks and nitro embers they carry
+(assets/Particles/Sparks, assets/Particles/NitroFlames, assets/Materials/Effects/Spark) from the short sources in tools/cars/sources/. Every car also
 gets its sound mixer with the sounds of tools/sounds/make_sounds.py.
 
     make_cars.py [ROOT]            writes every output file
@@ -58,6 +58,14 @@ SPARK_PARTICLES = {"name": "Sparks", "components": [{"type": "ParticleSystem", "
     "shape": "Cone", "shapeRadius": 0.05, "shapeAngle": 30.0, "simulationSpace": "World", "maxParticles": 300,
     "renderMode": "Stretched", "lengthScale": 2.0, "velocityScale": 0.03, "randomSeed": 7211,
     "materials": ["Materials/Effects/Spark"]}}]}
+NITRO_PARTICLES_TEMPLATE = "Particles/NitroFlames"
+# Hot embers blown back from the exhausts while nitro burns, beside the flame meshes.
+NITRO_PARTICLES = {"name": "NitroFlames", "components": [{"type": "ParticleSystem", "fields": {
+    "duration": 1.0, "looping": True, "playOnAwake": False, "startLifetime": [0.1, 0.3],
+    "startSpeed": [3.0, 6.0], "startSize": [0.08, 0.16], "startColor": [1.0, 0.75, 0.3, 1.0],
+    "endColor": [1.0, 0.2, 0.05, 0.0], "gravityModifier": 0.0, "drag": 1.0, "emissionRate": 80.0,
+    "shape": "Cone", "shapeRadius": 0.05, "shapeAngle": 12.0, "simulationSpace": "World", "maxParticles": 120,
+    "randomSeed": 7301, "materials": ["Materials/Effects/Spark"]}}]}
 SOUNDS = "Sounds/Car"
 # name, clip, volume, loop
 CAR_SOUNDS = [
@@ -263,7 +271,8 @@ def template(car, top):
             "carForwardBottomPoint": "ProxSensorFront/CarForwardBottomPoint"}},
         {"type": "Wheels", "fields": {"wheelFL": "WheelFL", "wheelFR": "WheelFR", "wheelRL": "WheelRL",
                                       "wheelRR": "WheelRR"}},
-        {"type": "Nitro", "fields": {"fires": ["Nitro/FlameL", "Nitro/FlameR"]}},
+        {"type": "Nitro", "fields": {"fires": ["Nitro/FlameL", "Nitro/FlameR"],
+                                     "particles": ["Nitro/EmbersL#ParticleSystem", "Nitro/EmbersR#ParticleSystem"]}},
         {"type": "CarMaterials", "fields": {
             "lightsRenderer": "TailLights#MeshRenderer", "cruiseLightsAlpha": CRUISE_LIGHTS_ALPHA,
             "brakeLightsAlpha": BRAKE_LIGHTS_ALPHA, "colorMaterials": ["%s/Materials/%s_Paint" % (MODELS, name)],
@@ -297,6 +306,8 @@ def template(car, top):
         node("Nitro", [0.0, round(ground + 0.35, 4), -half_l], children=[
             node("FlameL", [-0.35, 0.0, 0.0], active=False, components=renderer(MODELS + "/Flame", "NitroFlame")),
             node("FlameR", [0.35, 0.0, 0.0], active=False, components=renderer(MODELS + "/Flame", "NitroFlame")),
+            particle_node("EmbersL", NITRO_PARTICLES_TEMPLATE, [-0.35, 0.0, 0.0], 180, 7301),
+            particle_node("EmbersR", NITRO_PARTICLES_TEMPLATE, [0.35, 0.0, 0.0], 180, 7303),
         ]),
         sounds_node(),
         # Sparks fly back and outward from each flank.
@@ -334,11 +345,15 @@ def sounds_node():
     return node("Sounds", components=[mixer], children=children)
 
 
-def spark_node(name, x, y, z, yaw, seed):
-    n = node(name, [x, y, z], [0, yaw, 0])
-    n["template"] = SPARKS
+def particle_node(name, template, position, yaw, seed):
+    n = node(name, position, [0, yaw, 0])
+    n["template"] = template
     n["fields"] = {"ParticleSystem": {"randomSeed": seed}}
     return n
+
+
+def spark_node(name, x, y, z, yaw, seed):
+    return particle_node(name, SPARKS, [x, y, z], yaw, seed)
 
 
 def shadow_texture(size=SHADOW_TEXTURE_SIZE):
@@ -416,6 +431,7 @@ def outputs(root):
     files[os.path.join(models, "CarSkid.physmat.json")] = dump(SKID_MATERIAL) + "\n"
     files[os.path.join(models, "ShadowBlob.png")] = shadow_texture()
     files[os.path.join(assets, *SPARKS.split("/")) + ".json"] = dump(SPARK_PARTICLES) + "\n"
+    files[os.path.join(assets, *NITRO_PARTICLES_TEMPLATE.split("/")) + ".json"] = dump(NITRO_PARTICLES) + "\n"
     files[os.path.join(assets, "Materials", "Effects", "Spark.json")] = dump(SPARK_MATERIAL) + "\n"
     return files
 

@@ -26,6 +26,10 @@ The source's "track" keys:
     barriers        slanted walls {"name", "piece", "from", "to" (metres), "lanes", "components"}
     arrows          signs: {"auto": degrees} before every corner that turns that much, or
                     {"name", "piece", "at" (metres), "extra": true} for a sign of its own
+    wallFence       {"height", "thickness"}: the walls' collision shape, taller and thicker than
+                    the drawn walls ("wallHeight", "wallThickness") so no car is thrown over them
+    ground          {"size", "top", "margin"}: the solid ground under the whole track, a box whose
+                    top is at "top"; it must reach "margin" metres past the road everywhere
     lamps, buildings, finishLine, grid, roadWidth, walls, spacings, materials
 
     make_track.py SOURCE ASSET_ROOT           writes the files
@@ -298,10 +302,9 @@ def road_mesh(piece, layout):
     return mesh
 
 
-def wall_mesh(piece, layout):
+def wall_mesh(piece, layout, height, thick):
     mesh = Mesh()
     half = layout["roadWidth"] / 2
-    height, thick = layout["wallHeight"], layout["wallThickness"]
     stations = piece.stations(layout["meshSpacing"])
     for side in (-1, 1):
         inner, outer = side * half, side * (half + thick)
@@ -540,8 +543,7 @@ class Track:
         children = [
             mesh_object("Road" + suffix, "Track", self.write_obj("Road" + suffix, road_mesh(piece, layout)),
                         f"{self.materials}/Road", layout["roadPhysics"]),
-            mesh_object("Walls" + suffix, "TrackWalls", self.write_obj("Walls" + suffix, wall_mesh(piece, layout)),
-                        f"{self.materials}/Walls", layout["wallPhysics"], "Walls"),
+            self.walls(piece, suffix),
         ]
         for feature in layout.get("features", []):
             if feature.get("piece", 1) != piece.number:
@@ -558,6 +560,22 @@ class Track:
                                         self.write_obj("LampHeads" + suffix, heads),
                                         f"{self.materials}/LampLight", collider=False))
         return children
+
+    def walls(self, piece, suffix):
+        """The walls as drawn, and as felt: a taller, thicker fence of the same inner face, so a
+        car thrown up at full speed (over a wreck, off a jump) stays on the road."""
+        layout = self.layout
+        fence = layout["wallFence"]
+        if fence["height"] < layout["wallHeight"] or fence["thickness"] < layout["wallThickness"]:
+            raise TrackError("the wall fence must be at least as high and thick as the walls")
+        node = mesh_object("Walls" + suffix, "TrackWalls",
+                           self.write_obj("Walls" + suffix, wall_mesh(piece, layout, layout["wallHeight"],
+                                                                      layout["wallThickness"])),
+                           f"{self.materials}/Walls", layout["wallPhysics"], "Walls")
+        collider = next(c for c in node["components"] if c["type"] == "MeshCollider")
+        collider["fields"]["mesh"] = self.write_obj("WallFence" + suffix,
+                                                    wall_mesh(piece, layout, fence["height"], fence["thickness"]))
+        return node
 
     def lamp_meshes(self, piece):
         spec = self.layout.get("lamps")
@@ -860,7 +878,10 @@ class Track:
                 "children": arrow_children,
             },
             "startGrid": self.start_grid(),
+            "ground": self.ground(),
         }
+        if {"generated": "ground"} not in self.source["objects"]:
+            raise TrackError("the scene has no ground: a car off the road would fall for ever")
         objects = []
         for node in self.source["objects"]:
             if isinstance(node, dict) and set(node) == {"generated"}:
@@ -872,6 +893,28 @@ class Track:
         scene = {"settings": self.source.get("settings", {}), "objects": objects}
         self.files[f"Scenes/{self.scene}.json"] = json.dumps(scene, indent=2) + "\n"
         return self.files
+
+    def ground(self):
+        """A solid box under the whole track, so a car that leaves the road lands somewhere."""
+        spec = self.layout["ground"]
+        size, top, margin = spec["size"], spec["top"], spec["margin"]
+        half = self.layout["roadWidth"] / 2
+        for piece in self.pieces:
+            for d in piece.stations(self.layout["meshSpacing"]):
+                (x, _, z), _ = piece.at(d)
+                if max(abs(x), abs(z)) + half + margin > size / 2:
+                    raise TrackError(f"the ground ends less than {margin} m past the road of piece "
+                                     f"{piece.number} at ({x:.0f}, {z:.0f})")
+        return {
+            "name": "Ground",
+            "position": rounded([0, top - 0.5, 0]),
+            "scale": [size, 1, size],
+            "components": [
+                {"type": "MeshFilter", "fields": {"primitive": "Cube"}},
+                {"type": "MeshRenderer", "fields": {"materials": [f"{self.materials}/Ground"]}},
+                {"type": "BoxCollider", "fields": {"material": self.layout["roadPhysics"]}},
+            ],
+        }
 
     def start_grid(self):
         """A grid of its own, for scenes without the shared grid template."""

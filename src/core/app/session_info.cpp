@@ -1,5 +1,7 @@
 #include "core/app/session_info.h"
 
+#include <climits>
+
 #include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/store/key_value_store.h"
@@ -27,7 +29,9 @@ int SessionInfo::AddSession(bool force) {
     return session;
   }
   engine::KeyValueStore& store = engine::Store::Get();
-  session = store.GetInt(kSessionKey, 0) + 1;
+  const int stored = store.GetInt(kSessionKey, 0);
+  // Stays at the top once reached rather than wrapping.
+  session = stored == INT_MAX ? INT_MAX : stored + 1;
   store.SetInt(kSessionKey, session);
   if (!store.Save()) engine::Log::Error("[SessionInfo] Could not save the launch count");
   sessionIncremented = true;

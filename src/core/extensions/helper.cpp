@@ -1,6 +1,7 @@
 #include "core/extensions/helper.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -71,11 +72,15 @@ std::string Helper::IntToOrdinal(int n) {
 }
 
 std::string Helper::SecondsToTimeString(int secs) {
-  auto twoDigits = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
   if (secs < 60) return std::to_string(secs);
-  if (secs < 3600) return std::to_string(secs / 60) + ":" + twoDigits(secs % 60);
-  return std::to_string(secs / 3600) + ":" + twoDigits(secs % 3600 / 60) + ":" +
-         twoDigits(secs % 60);
+  // Formatted in one go: "0" + std::to_string(...) trips a false -Wrestrict in GCC 12 at -O3.
+  char text[32];
+  if (secs < 3600) {
+    std::snprintf(text, sizeof text, "%d:%02d", secs / 60, secs % 60);
+  } else {
+    std::snprintf(text, sizeof text, "%d:%02d:%02d", secs / 3600, secs % 3600 / 60, secs % 60);
+  }
+  return text;
 }
 
 std::vector<bool> Helper::ParseStringToBoolArray(std::string_view text) {

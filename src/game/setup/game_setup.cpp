@@ -9,12 +9,17 @@
 #include "data/options.h"
 #include "data/player_data.h"
 #include "data/register_types.h"
+#include "frontend/menus/register_types.h"
 #include "platform/app/register_types.h"
 #include "platform/base/global_state.h"
 #include "platform/render/register_types.h"
 #include "racing/race/global_init.h"
 #include "racing/race/register_types.h"
 #include "racing/vehicle/register_types.h"
+#include "services/notifications/notifications.h"
+#include "services/notifications/register_types.h"
+#include "services/rater/register_types.h"
+#include "services/rater/standard_rater.h"
 
 void RegisterGameTypes() {
   engine::RegisterPlatformTypes();
@@ -23,6 +28,9 @@ void RegisterGameTypes() {
   RegisterDataTypes();
   RegisterRacingVehicleTypes();
   RegisterRacingRaceTypes();
+  RegisterFrontendMenuTypes();
+  RegisterNotificationTypes();
+  RegisterRaterTypes();
 }
 
 namespace {
@@ -49,6 +57,8 @@ void HandDownStartupPhases() {
     lateInitialized = true;
     AppStateEventDispatcher::Create();
     SFXManager::Create();
+    StandardRater::Instance()->Init();
+    if (Notifications* notifications = Notifications::Instance()) notifications->Init();
     // The first ad requests wait until the consent screens have been passed.
     AdManager::Instance()->StartDelayedRequests();
   };

@@ -3,6 +3,7 @@
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"
+#include "platform/animation/lottie_player.h"
 #include "platform/animation/sprite_animation.h"
 #include "platform/base/log.h"
 #include "platform/reflect/type_registry.h"
@@ -39,6 +40,15 @@ void RegisterAnimationTypes() {
       .Base<Behaviour>()
       .Field("controller", &Animator::controller)
       .Field("speed", &Animator::speed);
+  Reflect<LottiePlayer>("LottiePlayer")
+      .Base<Behaviour>()
+      .Field("path", &LottiePlayer::path)
+      .Field("pixelSize", &LottiePlayer::pixelSize)
+      .Field("pixelsPerUnit", &LottiePlayer::pixelsPerUnit)
+      .Field("loop", &LottiePlayer::loop)
+      .Field("speed", &LottiePlayer::speed)
+      .Method("Play", &LottiePlayer::Play)
+      .Method("Stop", &LottiePlayer::Stop);
   Reflect<SpriteAnimationPlayer>("SpriteAnimationPlayer")
       .Base<Behaviour>()
       .Field("animation", &SpriteAnimationPlayer::animation)

@@ -31,6 +31,7 @@ int Application::Run(const CommandLine& line, const std::function<bool()>& start
     Log::Error(Str("[App] Cannot write the log file ", line.logFile));
   }
   if (!line.dataDir.empty()) AppPaths::SetDataDir(line.dataDir);
+  Log::Info(Str("[App] Assets from ", AppPaths::AssetRoot()));
   Platform::Set(*Platform::FromName(line.platform));
   Platform::SetHeadless(line.headless);
   Random::Shared().Seed(line.seed.value_or(static_cast<uint64_t>(

@@ -1,7 +1,15 @@
 #include "platform/app/command_line.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 
 #include "platform/base/runtime_platform.h"
 
@@ -14,6 +22,19 @@ bool ParseNumber(const std::string& text, T& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end;
+}
+
+// Creating a file is the only test that also holds for root and for read-only mounts.
+bool CanCreateFileIn(const std::string& folder, std::string& reason) {
+  const std::string probe = folder + "/.velmo-write-check-" + std::to_string(getpid());
+  const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+  if (fd < 0) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  close(fd);
+  unlink(probe.c_str());
+  return true;
 }
 
 }  // namespace
@@ -69,6 +90,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       line.frames = frames;
     } else if (arg == "--data-dir") {
       if (!value(line.dataDir)) return std::nullopt;
+      if (line.dataDir.empty()) {
+        error = "bad value for --data-dir: \"\" (a folder)";
+        return std::nullopt;
+      }
     } else if (arg == "--seed") {
       if (!value(text)) return std::nullopt;
       uint64_t seed = 0;
@@ -85,6 +110,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       }
     } else if (arg == "--log") {
       if (!value(line.logFile)) return std::nullopt;
+      if (line.logFile.empty()) {
+        error = "bad value for --log: \"\" (a file)";
+        return std::nullopt;
+      }
     } else if (arg == "--screenshot") {
       if (!value(line.screenshot)) return std::nullopt;
     } else {
@@ -93,6 +122,32 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     }
   }
   return line;
+}
+
+bool CheckOutputPaths(const CommandLine& line, std::string& error) {
+  if (!line.dataDir.empty()) {
+    std::error_code failure;
+    std::filesystem::create_directories(line.dataDir, failure);
+    std::string reason;
+    if (failure) {
+      error = "bad value for --data-dir: \"" + line.dataDir + "\" (cannot create it: " +
+              failure.message() + ")";
+      return false;
+    }
+    if (!CanCreateFileIn(line.dataDir, reason)) {
+      error = "bad value for --data-dir: \"" + line.dataDir + "\" (cannot write there: " + reason + ")";
+      return false;
+    }
+  }
+  if (!line.logFile.empty()) {
+    // Appending leaves an existing log as it is; the run truncates it when it starts writing.
+    std::ofstream probe(line.logFile, std::ios::out | std::ios::app);
+    if (!probe.is_open()) {
+      error = "bad value for --log: \"" + line.logFile + "\" (cannot write it: " + std::strerror(errno) + ")";
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace engine

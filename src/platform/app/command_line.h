@@ -24,4 +24,8 @@ struct CommandLine {
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 std::string UsageText();
 
+// Makes the --data-dir folder when missing and checks that it and the --log file can be
+// written. On failure returns false and sets `error` to a message naming the option.
+bool CheckOutputPaths(const CommandLine& line, std::string& error);
+
 }  // namespace engine

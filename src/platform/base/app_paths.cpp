@@ -10,13 +10,28 @@
 #ifndef VELMO_DEFAULT_ASSET_DIR
 #define VELMO_DEFAULT_ASSET_DIR "assets"
 #endif
+// Where cmake --install puts the assets, relative to the installed binary's folder.
+#ifndef VELMO_ASSETS_FROM_BINARY
+#define VELMO_ASSETS_FROM_BINARY "../share/velmo/assets"
+#endif
 
 namespace engine {
 namespace {
 
+std::string InstalledAssetDir() {
+  std::error_code error;
+  const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  const std::filesystem::path assets =
+      (binary.parent_path() / VELMO_ASSETS_FROM_BINARY).lexically_normal();
+  return std::filesystem::is_directory(assets, error) ? assets.string() : std::string();
+}
+
 std::string DefaultAssetRoot() {
   const char* env = std::getenv("VELMO_ASSETS");
-  return std::string(env && *env ? env : VELMO_DEFAULT_ASSET_DIR);
+  if (env && *env) return std::string(env);
+  std::string installed = InstalledAssetDir();
+  return installed.empty() ? std::string(VELMO_DEFAULT_ASSET_DIR) : installed;
 }
 
 std::string& AssetRootValue() {

@@ -6,7 +6,8 @@ namespace engine {
 // Where the game finds its resources and keeps its files.
 class AppPaths {
  public:
-  // The resource root (assets/). VELMO_ASSETS overrides the folder found at build time.
+  // The resource root: VELMO_ASSETS when set; else the installed assets beside the running binary
+  // (see cmake --install); else the source tree's assets/ of the build that made it.
   static const std::string& AssetRoot();
   static void SetAssetRoot(std::string path);
 

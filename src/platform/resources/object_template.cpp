@@ -16,6 +16,9 @@ namespace engine {
 namespace {
 
 constexpr int kMaxTemplateDepth = 16;
+// Far above any scene of the game; nested templates multiply, so a few small files could
+// otherwise ask for millions of objects.
+constexpr int kMaxObjectsPerBuild = 100000;
 // How a clone writes references: to objects outside the copied tree by their place in a list,
 // to objects inside it by child indices, so that objects sharing a name stay apart.
 constexpr std::string_view kExternalPrefix = "#ext:";
@@ -55,13 +58,15 @@ class TreeLoadContext : public LoadContext {
   GameObject* scope = nullptr;
   const std::vector<GameObject*>* sceneRoots = nullptr;
   const std::vector<GameObject*>* externals = nullptr;
+  std::string objectName;
   int errors = 0;
   std::string currentField;
 
   std::string_view Source() const override { return source; }
   void Error(std::string message) override {
     ++errors;
-    Log::Error(Str("[Resources] ", source, ": field \"", currentField, "\": ", message));
+    Log::Error(Str("[Resources] ", source, ": object \"", objectName, "\": field \"", currentField,
+                   "\": ", message));
   }
   GameObject* ResolveObject(std::string_view path) override {
     // A clone's own references (see TreeSaveContext); template files cannot use them.
@@ -97,6 +102,8 @@ class Builder {
   std::vector<Component*> created;
   bool sceneMode = false;  // top-level paths start at a root's name
   std::vector<std::string> openTemplates;  // the templates being built, outermost first
+  int objectsMade = 0;
+  bool tooManyObjects = false;  // the build is refused whole
 
   GameObject* Build(const Json& node, const std::string& source, GameObject* parent,
                     GameObject* scope, int depth);
@@ -115,6 +122,7 @@ class Builder {
 void ReadPose(const Json& node, GameObject& object, const std::string& source) {
   TreeLoadContext context;
   context.source = source;
+  context.objectName = object.Name();
   Transform& t = object.transform();
   auto vec = [&](const char* key, Vector3& out) {
     auto it = node.find(key);
@@ -134,30 +142,53 @@ void ReadPose(const Json& node, GameObject& object, const std::string& source) {
     if (rotation->is_array() && rotation->size() == 4) {
       Vector4 q;
       context.currentField = "rotation";
-      if (ReadField(*rotation, q, context)) t.SetLocalRotation(Quaternion(q.w, q.x, q.y, q.z));
+      if (ReadField(*rotation, q, context)) {
+        t.SetLocalRotation(Quaternion(q.w, q.x, q.y, q.z));
+      } else {
+        context.Error("expected four numbers");
+      }
     } else if (vec("rotation", v)) {
       t.SetLocalEulerAngles(v);
     }
   }
 }
 
+// A logged error naming the file and the object when the node's key holds another JSON type.
+bool HasWrongType(const Json& node, const char* key, bool (Json::*is)() const, const char* wanted,
+                  const std::string& source, const std::string& objectName) {
+  auto it = node.find(key);
+  if (it == node.end() || ((*it).*is)()) return false;
+  Log::Error(Str("[Resources] ", source, ": object \"", objectName, "\": \"", key, "\" is not ",
+                 wanted));
+  return true;
+}
+
 void Builder::ApplyNode(const Json& node, GameObject& object, const std::string& source) {
-  if (auto it = node.find("name"); it != node.end() && it->is_string()) object.SetName(it->get<std::string>());
-  if (auto it = node.find("tag"); it != node.end() && it->is_string()) object.SetTag(it->get<std::string>());
+  if (!HasWrongType(node, "name", &Json::is_string, "a text", source, object.Name())) {
+    if (auto it = node.find("name"); it != node.end()) object.SetName(it->get<std::string>());
+  }
+  if (!HasWrongType(node, "tag", &Json::is_string, "a text", source, object.Name())) {
+    if (auto it = node.find("tag"); it != node.end()) object.SetTag(it->get<std::string>());
+  }
   if (auto it = node.find("layer"); it != node.end()) {
-    if (it->is_number_integer()) {
-      object.SetLayer(it->get<int>());
-    } else if (it->is_string()) {
-      const int layer = Layers::FromName(it->get<std::string>());
+    int layer = -1;
+    if (it->is_string()) {
+      layer = Layers::FromName(it->get<std::string>());
       if (layer < 0) {
-        Log::Error(Str("[Resources] ", source, ": unknown layer \"", it->get<std::string>(), "\""));
-      } else {
-        object.SetLayer(layer);
+        Log::Error(Str("[Resources] ", source, ": object \"", object.Name(), "\": unknown layer \"",
+                       it->get<std::string>(), "\""));
       }
+    } else if (!detail::ReadInteger(*it, layer) || layer < 0 || layer >= Layers::kCount) {
+      Log::Error(Str("[Resources] ", source, ": object \"", object.Name(),
+                     "\": \"layer\" is neither a layer name nor a layer number"));
+      layer = -1;
     }
+    if (layer >= 0) object.SetLayer(layer);
   }
   ReadPose(node, object, source);
-  if (auto it = node.find("active"); it != node.end() && it->is_boolean()) object.SetActive(it->get<bool>());
+  if (!HasWrongType(node, "active", &Json::is_boolean, "true or false", source, object.Name())) {
+    if (auto it = node.find("active"); it != node.end()) object.SetActive(it->get<bool>());
+  }
 }
 
 void Builder::AddComponents(const Json& node, GameObject& object, GameObject* scope,
@@ -169,7 +200,18 @@ void Builder::AddComponents(const Json& node, GameObject& object, GameObject* sc
     return;
   }
   for (const Json& entry : *list) {
-    const std::string typeName = entry.is_object() ? entry.value("type", std::string()) : std::string();
+    if (!entry.is_object()) {
+      Log::Error(Str("[Resources] ", source, ": a component of ", object.Name(),
+                     " is not a JSON object"));
+      continue;
+    }
+    auto typeField = entry.find("type");
+    if (typeField == entry.end() || !typeField->is_string()) {
+      Log::Error(Str("[Resources] ", source, ": a component of ", object.Name(),
+                     " has no \"type\" text"));
+      continue;
+    }
+    const std::string typeName = typeField->get<std::string>();
     const TypeInfo* type = TypeRegistry::Get().Find(typeName);
     if (!type || !type->CanCreate()) {
       Log::Error(Str("[Resources] ", source, ": unknown component type \"", typeName, "\" on ",
@@ -191,6 +233,7 @@ void Builder::AddComponents(const Json& node, GameObject& object, GameObject* sc
 
 GameObject* Builder::Build(const Json& node, const std::string& source, GameObject* parent,
                            GameObject* scope, int depth) {
+  if (tooManyObjects) return nullptr;
   if (!node.is_object()) {
     Log::Error(Str("[Resources] ", source, ": an object entry is not a JSON object"));
     return nullptr;
@@ -202,7 +245,12 @@ GameObject* Builder::Build(const Json& node, const std::string& source, GameObje
   GameObject* object = nullptr;
   auto nested = node.find("template");
   if (nested != node.end()) {
-    const std::string path = nested->is_string() ? nested->get<std::string>() : std::string();
+    if (!nested->is_string()) {
+      Log::Error(Str("[Resources] ", source, ": \"template\" of a child of ",
+                     parent ? parent->Name() : std::string("the root"), " is not a text"));
+      return nullptr;
+    }
+    const std::string path = nested->get<std::string>();
     if (std::find(openTemplates.begin(), openTemplates.end(), path) != openTemplates.end()) {
       // Refused at once: each level could otherwise multiply the objects made.
       Log::Error(Str("[Resources] ", source, ": template \"", path, "\" contains itself"));
@@ -219,7 +267,9 @@ GameObject* Builder::Build(const Json& node, const std::string& source, GameObje
     if (!object) return nullptr;
     ApplyNode(node, *object, source);
     // Field overrides of the nested root's components, with paths from the outer tree.
-    if (auto overrides = node.find("fields"); overrides != node.end() && overrides->is_object()) {
+    if (HasWrongType(node, "fields", &Json::is_object, "a JSON object", source, object->Name())) {
+      // reported; the template keeps its own values
+    } else if (auto overrides = node.find("fields"); overrides != node.end()) {
       for (auto& [typeName, fields] : overrides->items()) {
         bool matched = false;
         for (const auto& component : object->Components()) {
@@ -236,6 +286,13 @@ GameObject* Builder::Build(const Json& node, const std::string& source, GameObje
       }
     }
   } else {
+    if (++objectsMade > kMaxObjectsPerBuild) {
+      Log::Error(Str("[Resources] ", source, ": more than ", kMaxObjectsPerBuild,
+                     " objects under ", parent ? parent->Name() : std::string("the root"),
+                     "; the whole build is refused"));
+      tooManyObjects = true;
+      return nullptr;
+    }
     object = World::Get().CreateObject("GameObject");
     if (parent) object->transform().SetParent(&parent->transform(), false);
     if (!scope && !(sceneMode && depth == 0)) scope = object;
@@ -247,7 +304,10 @@ GameObject* Builder::Build(const Json& node, const std::string& source, GameObje
       Log::Error(Str("[Resources] ", source, ": \"children\" of ", object->Name(), " is not a list"));
     } else {
       GameObject* childScope = nested != node.end() ? OuterScope(scope, object, depth) : scope;
-      for (const Json& child : *children) Build(child, source, object, childScope, depth);
+      for (const Json& child : *children) {
+        Build(child, source, object, childScope, depth);
+        if (tooManyObjects) break;
+      }
     }
   }
   return object;
@@ -256,12 +316,15 @@ GameObject* Builder::Build(const Json& node, const std::string& source, GameObje
 void ReadPendingFields(Builder& builder, const std::vector<GameObject*>* sceneRoots,
                        const std::vector<GameObject*>* externals) {
   for (const PendingFields& entry : builder.pending) {
+    const std::string& objectName = entry.component->gameObject().Name();
     if (!entry.fields->is_object()) {
-      Log::Error(Str("[Resources] ", entry.source, ": \"fields\" is not a JSON object"));
+      Log::Error(Str("[Resources] ", entry.source, ": object \"", objectName,
+                     "\": \"fields\" is not a JSON object"));
       continue;
     }
     TreeLoadContext context;
     context.source = entry.source;
+    context.objectName = objectName;
     context.scope = entry.scope;
     context.sceneRoots = sceneRoots;
     context.externals = externals;
@@ -270,8 +333,8 @@ void ReadPendingFields(Builder& builder, const std::vector<GameObject*>* sceneRo
       context.currentField = name;
       const FieldInfo* field = type ? type->FindField(name) : nullptr;
       if (!field) {
-        Log::Error(Str("[Resources] ", entry.source, ": unknown field \"", name, "\" of ",
-                       type ? type->Name() : "?"));
+        Log::Error(Str("[Resources] ", entry.source, ": object \"", objectName,
+                       "\": unknown field \"", name, "\" of ", type ? type->Name() : "?"));
         continue;
       }
       const int before = context.errors;
@@ -289,7 +352,8 @@ void ReadPendingFields(Builder& builder, const std::vector<GameObject*>* sceneRo
       if (!field || !field->check) continue;
       const std::string problem = field->check(*entry.component);
       if (!problem.empty()) {
-        Log::Error(Str("[Resources] ", entry.source, ": field \"", name, "\": ", problem));
+        Log::Error(Str("[Resources] ", entry.source, ": object \"",
+                       entry.component->gameObject().Name(), "\": field \"", name, "\": ", problem));
       }
     }
   }
@@ -310,6 +374,10 @@ GameObject* BuildOne(const Json& root, const std::string& source, const SpawnOpt
   Builder builder;
   builder.openTemplates.push_back(source);
   GameObject* object = builder.Build(root, source, nullptr, nullptr, 0);
+  if (builder.tooManyObjects) {
+    if (object) World::Get().Destroy(object);
+    return nullptr;
+  }
   if (!object) return nullptr;
   PlaceRoot(*object, options);
   ReadPendingFields(builder, nullptr, externals);
@@ -414,6 +482,10 @@ std::vector<GameObject*> InstantiateRoots(const Json& roots, const std::string& 
   builder.sceneMode = true;
   for (const Json& root : roots) {
     if (GameObject* object = builder.Build(root, source, nullptr, nullptr, 0)) made.push_back(object);
+  }
+  if (builder.tooManyObjects) {
+    for (GameObject* object : made) World::Get().Destroy(object);
+    return {};
   }
   ReadPendingFields(builder, &made, nullptr);
   Finish(builder);

@@ -25,11 +25,12 @@ bool IsUnreadable(int result) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// The value of a row of (rowid, key, type, value).
 std::optional<StoreValue> DecodeValue(const std::string& type, const SqliteStatement& row) {
-  const int columnType = row.ColumnType(2);
-  if (type == "string" && columnType == SQLITE_TEXT) return StoreValue(row.ColumnText(2));
+  const int columnType = row.ColumnType(3);
+  if (type == "string" && columnType == SQLITE_TEXT) return StoreValue(row.ColumnText(3));
   if (columnType != SQLITE_INTEGER) return std::nullopt;
-  const int64_t number = row.ColumnInt64(2);
+  const int64_t number = row.ColumnInt64(3);
   if (type == "int" && number >= INT_MIN && number <= INT_MAX) {
     return StoreValue(static_cast<int>(number));
   }
@@ -51,7 +52,14 @@ int BindValue(SqliteStatement& statement, const StoreValue& value) {
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::string path) : path_(std::move(path)) {
   std::map<std::string, StoreValue> loaded;
-  if (Open(&loaded)) LoadValues(std::move(loaded));
+  if (Open(&loaded)) {
+    LoadValues(std::move(loaded));
+    fileRead_ = true;
+    return;
+  }
+  Log::Error(Str("[Store] The saved game in ", path_,
+                 " could not be loaded: playing on defaults, and nothing is saved over it until "
+                 "what it holds has been read"));
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() { Close(); }
@@ -64,16 +72,28 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::OpenInDataDir() {
 
 bool SqliteKeyValueStore::Save() {
   if (!HasPending()) return true;
+  if (readOnlyForRun_) return false;
   if (db_ && FileMoved()) {
     Log::Warning(Str("[Store] ", path_, " was moved or deleted; writing every value again"));
     Close();
+    rowsToKeepAside_.clear();  // they were rows of the file that went
   }
   if (!db_) {
-    if (!Open(nullptr)) {
+    std::map<std::string, StoreValue> held;
+    if (!Open(fileRead_ ? nullptr : &held)) {
       Log::Error(Str("[Store] Save failed: ", path_, " cannot be opened; keeping ", PendingCount(),
                      " unsaved changes"));
       return false;
     }
+    if (!fileRead_ && !held.empty()) {
+      Log::Error(Str("[Store] ", path_, " holds ", held.size(),
+                     " saved values that could not be read at launch; this run's changes stay in "
+                     "memory only, so that they cannot overwrite them"));
+      readOnlyForRun_ = true;
+      Close();
+      return false;
+    }
+    fileRead_ = true;
     RequeueAllValues();
   }
   std::string error;
@@ -137,7 +157,8 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::TryOpen(
   // ours is moved aside with its bytes untouched.
   int result;
   {
-    SqliteStatement check(db_, "PRAGMA quick_check");
+    // The full check: the quick one misses an index that no longer matches its table.
+    SqliteStatement check(db_, "PRAGMA integrity_check");
     result = check.PrepareResult() == SQLITE_OK ? check.Step() : check.PrepareResult();
     if (result != SQLITE_ROW) return fail(result);
     const std::string verdict = check.ColumnText(0);
@@ -175,25 +196,72 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::TryOpen(
     if (result != SQLITE_OK) return fail(result);
   }
 
-  SqliteStatement rows(db_, "SELECT key, type, value FROM entries");
-  if (rows.PrepareResult() != SQLITE_OK) return fail(rows.PrepareResult());
   if (!loaded) return OpenResult::Opened;
-  while ((result = rows.Step()) == SQLITE_ROW) {
-    if (rows.ColumnType(0) != SQLITE_TEXT) {
-      Log::Warning("[Store] Skipping a stored entry whose key is not text");
-      continue;
+  rowsToKeepAside_.clear();
+  {
+    SqliteStatement rows(db_, "SELECT rowid, key, type, value FROM entries");
+    if (rows.PrepareResult() != SQLITE_OK) return fail(rows.PrepareResult());
+    while ((result = rows.Step()) == SQLITE_ROW) {
+      const int64_t rowid = rows.ColumnInt64(0);
+      if (rows.ColumnType(1) != SQLITE_TEXT) {
+        Log::Warning("[Store] A stored entry whose key is not text is kept aside");
+        rowsToKeepAside_.emplace_back(rowid, "key is not text");
+        continue;
+      }
+      std::string key = rows.ColumnText(1);
+      const std::string type = rows.ColumnText(2);
+      std::optional<StoreValue> value = DecodeValue(type, rows);
+      if (!value) {
+        Log::Warning(Str("[Store] The stored value of \"", key, "\" is not a valid ", type,
+                         "; kept aside in entries_kept_aside"));
+        rowsToKeepAside_.emplace_back(rowid, Str("not a valid ", type));
+        continue;
+      }
+      (*loaded)[std::move(key)] = std::move(*value);
     }
-    std::string key = rows.ColumnText(0);
-    const std::string type = rows.ColumnText(1);
-    std::optional<StoreValue> value = DecodeValue(type, rows);
-    if (!value) {
-      Log::Warning(Str("[Store] Skipping the stored value of \"", key, "\": not a valid ", type));
-      continue;
-    }
-    (*loaded)[std::move(key)] = std::move(*value);
+    if (result != SQLITE_DONE) return fail(result);
   }
-  if (result != SQLITE_DONE) return fail(result);
+  if (rowsToKeepAside_.empty()) return OpenResult::Opened;
+  // At once, not with some later save: a failure here is retried by every save until it works.
+  std::string asideError;
+  if (SqliteRun(db_, "BEGIN IMMEDIATE") != SQLITE_OK || !MoveRowsAside(asideError) ||
+      SqliteRun(db_, "COMMIT") != SQLITE_OK) {
+    if (asideError.empty()) asideError = SqliteErrorText(db_);
+    if (!sqlite3_get_autocommit(db_)) SqliteRun(db_, "ROLLBACK");
+    Log::Error(Str("[Store] Cannot keep the unreadable values aside yet: ", asideError));
+  } else {
+    rowsToKeepAside_.clear();
+  }
   return OpenResult::Opened;
+}
+
+bool SqliteKeyValueStore::MoveRowsAside(std::string& error) {
+  if (rowsToKeepAside_.empty()) return true;
+  if (SqliteRun(db_,
+                "CREATE TABLE IF NOT EXISTS entries_kept_aside (key, type, value, reason TEXT)") !=
+      SQLITE_OK) {
+    error = SqliteErrorText(db_);
+    return false;
+  }
+  SqliteStatement copy(db_,
+                       "INSERT INTO entries_kept_aside (key, type, value, reason) "
+                       "SELECT key, type, value, ?2 FROM entries WHERE rowid = ?1");
+  SqliteStatement erase(db_, "DELETE FROM entries WHERE rowid = ?1");
+  if (copy.PrepareResult() != SQLITE_OK || erase.PrepareResult() != SQLITE_OK) {
+    error = SqliteErrorText(db_);
+    return false;
+  }
+  for (const auto& [rowid, reason] : rowsToKeepAside_) {
+    copy.Reset();
+    erase.Reset();
+    if (copy.BindInt64(1, rowid) != SQLITE_OK || copy.BindText(2, reason) != SQLITE_OK ||
+        copy.Step() != SQLITE_DONE || erase.BindInt64(1, rowid) != SQLITE_OK ||
+        erase.Step() != SQLITE_DONE) {
+      error = SqliteErrorText(db_);
+      return false;
+    }
+  }
+  return true;
 }
 
 bool SqliteKeyValueStore::WritePending(std::string& error) {
@@ -203,6 +271,8 @@ bool SqliteKeyValueStore::WritePending(std::string& error) {
     return false;
   };
   if (SqliteRun(db_, "BEGIN IMMEDIATE") != SQLITE_OK) return fail();
+  std::string asideError;
+  if (!MoveRowsAside(asideError)) return fail();
   if (PendingClear() && SqliteRun(db_, "DELETE FROM entries") != SQLITE_OK) return fail();
 
   SqliteStatement upsert(db_,
@@ -217,6 +287,7 @@ bool SqliteKeyValueStore::WritePending(std::string& error) {
     if (statement.Step() != SQLITE_DONE) return fail();
   }
   if (SqliteRun(db_, "COMMIT") != SQLITE_OK) return fail();
+  rowsToKeepAside_.clear();
   return true;
 }
 

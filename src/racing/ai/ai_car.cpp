@@ -52,12 +52,13 @@ void AICar::OnCreate() {
   car.Reset(GetComponent<Car>());
   dt.Reset(GetComponent<Drivetrain>());
   body.Reset(GetComponent<engine::Rigidbody>());
-  if (dt) baseMaxSpeed = dt->speedLimit;
   if (!GetComponent<AISpeedLimitsSelector>()) gameObject().AddComponent<AISpeedLimitsSelector>();
   trackController = TrackController::instance;
 }
 
 void AICar::Start() {
+  // Only now is the car's set-up loaded: at creation the model still has its built-in limit.
+  if (dt) baseMaxSpeed = dt->speedLimit;
   if (!trackController) trackController = TrackController::instance;
   const int id = car ? car->id : 0;
   AISkillData skill = AISkillData::Fallback();
@@ -68,6 +69,9 @@ void AICar::Start() {
   }
   aiSkillModifierBase = skill.baseSkill;
   SetSkill(1.0f);
+  if (trackController && id >= 0 && id < static_cast<int>(trackController->racerDatas.size())) {
+    trackController->racerDatas[static_cast<size_t>(id)].skill = aiSkillModifierBase;
+  }
   aiSkillModifyFactor = skill.modifier;
   aiNitroFactor = skill.nitroFactor;
 
@@ -194,7 +198,6 @@ bool AICar::IsTooCloseToBound(const Car& other, const Vector3& dir) const {
 
 bool AICar::MayBeReset() const {
   if (!car || car->IsWrecked()) return false;
-  if (trackController && trackController->IsRacerFinished(car->id)) return false;
   // An eliminated car has its driver switched off and coasts to a stop where it is.
   const CarController* input = dt ? dt->input.Get() : nullptr;
   return !input || input->Enabled();
@@ -278,9 +281,9 @@ void AICar::GetSteer(bool obstacle, bool isLeft, bool isSideCollision) {
     outputSteer = aggressionTurnFactor * (1.0f - (room != 0 ? dt->velo / room : 0.0f));
     if (isLeft) outputSteer = -outputSteer;
   } else {
-    // The driver contract steers within -1..1; beyond it the vehicle model's laws break down.
-    const float steer = distance > 0 ? local.x / distance * aiSkillSteerFactor : 0.0f;
-    outputSteer = math::Clamp(steer, -1.0f, 1.0f);
+    // Up to five times full lock: the vehicle model's drift, steering rate and corner limit
+    // take it as it is.
+    outputSteer = distance > 0 ? local.x / distance * aiSkillSteerFactor : 0.0f;
     outputDrift = std::fabs(outputSteer) > 0.8f;
     if (isSideCollision && ((outputSteer <= 0 && isLeft) || (outputSteer > 0 && !isLeft))) {
       outputSteer = math::Clamp(outputSteer, -0.1f, 0.1f);

@@ -86,7 +86,7 @@ class AICar : public engine::Behaviour {
   Car* OtherCar(const engine::RaycastHit& hit) const;
   // The other car a ray strikes, or null.
   Car* CastForCar(const engine::Vector3& origin, const engine::Vector3& direction, float reach) const;
-  // Stuck cars are put back only while they still race.
+  // Stuck cars are put back while somebody drives them: not once wrecked or eliminated.
   bool MayBeReset() const;
   engine::GameObject* CurrentPoint() const;
 

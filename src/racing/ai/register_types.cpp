@@ -6,8 +6,8 @@
 #include "racing/ai/ai_car_controller.h"
 #include "racing/ai/ai_manager.h"
 #include "racing/ai/ai_speed_limits_selector.h"
+#include "racing/ai/opponent_hunter.h"
 #include "racing/vehicle/car_controller.h"
-#include "racing/vehicle/car_hooks.h"
 #include "racing/vehicle/register_types.h"
 
 void RegisterRacingAiTypes() {
@@ -41,9 +41,5 @@ void RegisterRacingAiTypes() {
       .Base<CarController>()
       .Field("ai", &AICarController::ai)
       .Field("previousNitro", &AICarController::previousNitro);
-
-  // Every computer car, and the player's car once the race hands it over, is driven by an AICar.
-  CarHooks::addAIController = [](engine::GameObject& car) -> CarController* {
-    return car.AddComponent<AICarController>();
-  };
+  Reflect<OpponentHunter>("OpponentHunter").Base<AICarController>();
 }

@@ -6,12 +6,22 @@
 #include "platform/base/log.h"
 #include "platform/math/vector_math.h"
 #include "racing/race/game_controller.h"
+#include "racing/vehicle/car.h"
 #include "racing/vehicle/car_controller.h"
 #include "racing/vehicle/drivetrain.h"
 
 namespace math = engine::math;
 
 CarSounds* CarSounds::Of(engine::GameObject& car) { return car.GetComponentInChildren<CarSounds>(true); }
+
+void CarSounds::OnCreate() {
+  Car* car = gameObject().GetComponentInParent<Car>();
+  if (!car) return;
+  car->crashed.Add(this, &CarSounds::Crash);
+  car->nitroStarted.Add(this, &CarSounds::StartNitro);
+  car->nitroStopped.Add(this, &CarSounds::StopNitro);
+  car->skidding.Add(this, &CarSounds::SetSkidVolume);
+}
 
 void CarSounds::Start() {
   engine::Transform* up = transform().Parent();

@@ -5,6 +5,7 @@
 #include "racing/audio/car_nitro_sound_source.h"
 #include "racing/audio/car_sound_source.h"
 
+class Car;
 class CarController;
 class Drivetrain;
 
@@ -33,6 +34,7 @@ class CarSounds : public engine::Behaviour {
   // The mixer of the car `car`: on the car or one of its children; none without one.
   static CarSounds* Of(engine::GameObject& car);
 
+  void OnCreate() override;
   void Start() override;
   void OnDestroy() override;
   void Update() override;

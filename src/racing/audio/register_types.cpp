@@ -6,34 +6,6 @@
 #include "racing/audio/car_sound_source.h"
 #include "racing/audio/car_sounds.h"
 #include "racing/audio/engine_audio_test.h"
-#include "racing/vehicle/car_hooks.h"
-#include "racing/vehicle/drivetrain.h"
-
-namespace {
-
-CarSounds* SoundsOf(Drivetrain& dt) {
-  if (auto* known = static_cast<CarSounds*>(dt.sounds.Get())) return known;
-  CarSounds* found = CarSounds::Of(dt.gameObject());
-  dt.sounds.Reset(found);
-  return found;
-}
-
-}  // namespace
-
-void RegisterCarSoundHooks() {
-  CarHooks::crash = [](Drivetrain& dt, const engine::Collision& collision) {
-    if (CarSounds* sounds = SoundsOf(dt)) sounds->Crash(collision);
-  };
-  CarHooks::startNitroSound = [](Drivetrain& dt) {
-    if (CarSounds* sounds = SoundsOf(dt)) sounds->StartNitro();
-  };
-  CarHooks::stopNitroSound = [](Drivetrain& dt) {
-    if (CarSounds* sounds = SoundsOf(dt)) sounds->StopNitro();
-  };
-  CarHooks::skidVolume = [](Drivetrain& dt, float volume) {
-    if (CarSounds* sounds = SoundsOf(dt)) sounds->SetSkidVolume(volume);
-  };
-}
 
 void RegisterRacingCarAudioTypes() {
   using engine::Behaviour;
@@ -93,6 +65,4 @@ void RegisterRacingCarAudioTypes() {
       .Field("intensity", &EngineAudioTest::intensity)
       .Field("maxPitch", &EngineAudioTest::maxPitch);
   Reflect<EngineAudioTest2>("EngineAudioTest2").Base<EngineAudioTest>();
-
-  RegisterCarSoundHooks();
 }

@@ -53,10 +53,16 @@ void FollowCamera::OnDestroy() {
 void FollowCamera::RaceFinished() { isRaceFinished = true; }
 
 void FollowCamera::SetTarget(Car& car) {
+  if (Car* before = followed.Get()) {
+    before->jolted.Remove(this, &FollowCamera::Shake);
+    before->landed.Remove(this, &FollowCamera::Landed);
+  }
+  followed.Reset(&car);
+  car.jolted.Add(this, &FollowCamera::Shake);
+  car.landed.Add(this, &FollowCamera::Landed);
   engine::GameObject& object = car.gameObject();
   target.Reset(&object);
   lookTarget = car.cameraLookPoint ? car.cameraLookPoint : target;
-  targetID = car.id;
   targetDt.Reset(car.dt ? car.dt.Get() : object.GetComponent<Drivetrain>());
   targetRb.Reset(targetDt && targetDt->rb ? targetDt->rb.Get() : object.GetComponent<engine::Rigidbody>());
   targetNitro.Reset(car.nitro ? car.nitro.Get() : object.GetComponent<Nitro>());
@@ -81,9 +87,7 @@ void FollowCamera::RefreshCurrentGear() {
   }
 }
 
-void FollowCamera::ShakeForTarget(int id, float factor) {
-  if (id == targetID) Shake(factor);
-}
+void FollowCamera::Landed(float timeAirborne) { Shake(math::Clamp(timeAirborne, 0.1f, 2.0f) * 0.5f); }
 
 void FollowCamera::Shake(float factor) {
   isShaking = true;

@@ -30,7 +30,6 @@ class FollowCamera : public engine::Behaviour {
   engine::Ref<engine::Rigidbody> targetRb;
   engine::Ref<Drivetrain> targetDt;
   engine::Ref<Nitro> targetNitro;
-  int targetID = 0;
   // The camera's node inside the rig.
   engine::Ref<engine::GameObject> camTransform;
   engine::Ref<engine::Camera> cam;
@@ -90,8 +89,6 @@ class FollowCamera : public engine::Behaviour {
   void RaceFinished();
   void SetTarget(Car& car);
   void RefreshCurrentGear();
-  // An impact of car `id`: only the followed car's hits shake the view.
-  void ShakeForTarget(int id, float factor);
   void Shake(float factor);
   void Toggle(bool enable);
   // Halves, for power 2, how far `val` lies outside min..max.
@@ -104,4 +101,7 @@ class FollowCamera : public engine::Behaviour {
   void NitroShake(float frame);
   void ShakeStep(float frame);
   void FinishView(float frame);
+  void Landed(float timeAirborne);
+  // The followed car, whose jolts and landings shake the view.
+  engine::Ref<Car> followed;
 };

@@ -7,7 +7,6 @@
 #include "racing/cameras/minimap_cam.h"
 #include "racing/cameras/skybox_setter.h"
 #include "racing/cameras/track_bg_control.h"
-#include "racing/vehicle/car_hooks.h"
 
 void RegisterRacingCameraTypes() {
   using engine::Behaviour;
@@ -43,9 +42,4 @@ void RegisterRacingCameraTypes() {
       .Field("cullingDistances", &CameraCullingDistanceAdjuster::cullingDistances);
   Reflect<SkyboxSetter>("SkyboxSetter").Base<Behaviour>().Field("skybox", &SkyboxSetter::skybox);
   Reflect<FinishLineMaterialAdjuster>("FinishLineMaterialAdjuster").Base<Behaviour>();
-
-  // The car's wall hits and hard landings shake the race camera.
-  CarHooks::shakeForTarget = [](int id, float factor) {
-    if (FollowCamera::instance) FollowCamera::instance->ShakeForTarget(id, factor);
-  };
 }

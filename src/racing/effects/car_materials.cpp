@@ -2,9 +2,15 @@
 
 #include <string>
 
+#include "racing/vehicle/car.h"
+
 CarMaterials* CarMaterials::Of(engine::GameObject& car) { return car.GetComponentInChildren<CarMaterials>(true); }
 
 void CarMaterials::OnCreate() {
+  if (Car* car = gameObject().GetComponentInParent<Car>()) {
+    car->painted.Add(this, &CarMaterials::SetColor);
+    car->brakeLightsToggled.Add(this, &CarMaterials::ToggleLights);
+  }
   if (!lightsRenderer) return;
   mat = lightsRenderer->Material();
   if (mat) lightsColor = mat->GetColor(tintProperty);

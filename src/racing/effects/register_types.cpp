@@ -8,38 +8,6 @@
 #include "racing/effects/flare.h"
 #include "racing/effects/skidmarks.h"
 #include "racing/effects/spark_controller.h"
-#include "racing/vehicle/car.h"
-#include "racing/vehicle/car_hooks.h"
-#include "racing/vehicle/drivetrain.h"
-
-namespace {
-
-CarMaterials* MaterialsOf(Drivetrain& dt) {
-  if (auto* known = static_cast<CarMaterials*>(dt.materials.Get())) return known;
-  CarMaterials* found = CarMaterials::Of(dt.gameObject());
-  dt.materials.Reset(found);
-  return found;
-}
-
-}  // namespace
-
-void RegisterCarEffectHooks() {
-  CarHooks::toggleLights = [](Drivetrain& dt, bool on) {
-    if (CarMaterials* materials = MaterialsOf(dt)) materials->ToggleLights(on);
-  };
-  CarHooks::setColor = [](Car& car, const engine::Color& color) {
-    CarMaterials* materials = car.dt ? MaterialsOf(*car.dt) : CarMaterials::Of(car.gameObject());
-    if (materials) materials->SetColor(color);
-  };
-  CarHooks::createSkidmarks = [](const std::string& suffix, float groundOffset) -> engine::Behaviour* {
-    return Skidmarks::CreateSkidmarks(suffix, ProjectMaterials::Skids(), groundOffset);
-  };
-  CarHooks::addSkidMark = [](engine::Behaviour& strip, const engine::Vector3& position, const engine::Vector3& normal,
-                             float intensity, int lastIndex) {
-    auto* marks = dynamic_cast<Skidmarks*>(&strip);
-    return marks ? marks->AddSkidMark(position, normal, intensity, lastIndex) : -1;
-  };
-}
 
 void RegisterRacingEffectTypes() {
   using engine::Behaviour;
@@ -88,6 +56,4 @@ void RegisterRacingEffectTypes() {
       .Field("glowTime", &Glow::glowTime)
       .Method("FadeIn", &Glow::FadeIn)
       .Method("FadeOut", &Glow::FadeOut);
-
-  RegisterCarEffectHooks();
 }

@@ -4,4 +4,3 @@
 // hooks for lights, paint and skid marks.
 void RegisterRacingEffectTypes();
 // Those hooks alone (tests clear and set them again).
-void RegisterCarEffectHooks();

@@ -10,11 +10,12 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/ref.h"
+#include "racing/vehicle/skid_strip.h"
 
 // One wheel's skid marks: a strip mesh rebuilt from a ring of mark sections, the newest
 // overwriting the oldest. Each section continues the strip of the section it names as its
 // predecessor; a strip's first quad has zero length, so it shows from its second mark on.
-class Skidmarks : public engine::Behaviour {
+class Skidmarks : public engine::Behaviour, public SkidStrip {
  public:
   struct MarkSection {
     engine::Vector3 pos{0.0f};
@@ -54,7 +55,7 @@ class Skidmarks : public engine::Behaviour {
 
   void InitSkidmarks();
   // The new mark's index, or -1 when nothing was added (no intensity).
-  int AddSkidMark(const engine::Vector3& position, const engine::Vector3& normal, float intensity, int lastIndex);
+  int AddSkidMark(const engine::Vector3& position, const engine::Vector3& normal, float intensity, int lastIndex) override;
   void RefreshMesh();
   // Drawn sections in the last rebuild.
   int SegmentCount() const { return static_cast<int>(vertices.size() / 4); }

@@ -5,6 +5,7 @@
 #include "core/materials/project_materials.h"
 #include "platform/math/vector_math.h"
 #include "platform/physics/collider.h"
+#include "racing/vehicle/car.h"
 
 namespace math = engine::math;
 
@@ -19,6 +20,11 @@ constexpr float kFlank = 0.2f;
 void SparkController::OnCreate() {
   wallMaterial = ProjectMaterials::PhysicWalls();
   carMaterial = ProjectMaterials::PhysicCar();
+  if (Car* car = gameObject().GetComponentInParent<Car>()) {
+    car->touched.Add(this, &SparkController::Touched);
+    car->scraping.Add(this, &SparkController::Scraping);
+    car->scrapeEnded.Add(this, &SparkController::ScrapeEnded);
+  }
 }
 
 void SparkController::Start() { StopBoth(); }
@@ -34,7 +40,7 @@ void SparkController::StopBoth() {
   if (rightSparkles) rightSparkles->Stop();
 }
 
-void SparkController::OnCollisionEnter(const engine::Collision& collision) {
+void SparkController::Touched(const engine::Collision& collision) {
   if (collision.contacts.empty()) return;
   const engine::ContactPoint& contact = collision.contacts.front();
   if (!Sparking(contact.otherCollider)) return;
@@ -45,7 +51,7 @@ void SparkController::OnCollisionEnter(const engine::Collision& collision) {
   if (rightSparklesOn && rightSparkles) rightSparkles->Emit(kBurst);
 }
 
-void SparkController::OnCollisionStay(const engine::Collision& collision) {
+void SparkController::Scraping(const engine::Collision& collision) {
   if (collision.contacts.empty()) return;
   const engine::ContactPoint& contact = collision.contacts.front();
   if (!Sparking(contact.otherCollider)) return;
@@ -59,7 +65,7 @@ void SparkController::OnCollisionStay(const engine::Collision& collision) {
   }
 }
 
-void SparkController::OnCollisionExit(const engine::Collision& collision) {
+void SparkController::ScrapeEnded(const engine::Collision& collision) {
   if (!Sparking(collision.collider)) return;
   StopBoth();
   leftSparklesOn = rightSparklesOn = false;

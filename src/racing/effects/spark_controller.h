@@ -19,11 +19,11 @@ class SparkController : public engine::Behaviour {
 
   void OnCreate() override;
   void Start() override;
-  void OnCollisionEnter(const engine::Collision& collision) override;
-  void OnCollisionStay(const engine::Collision& collision) override;
-  void OnCollisionExit(const engine::Collision& collision) override;
 
  private:
+  void Touched(const engine::Collision& collision);
+  void Scraping(const engine::Collision& collision);
+  void ScrapeEnded(const engine::Collision& collision);
   bool Sparking(const engine::Collider* other) const;
   void StopBoth();
 };

@@ -2,6 +2,7 @@
 
 #include "platform/scene/game_object.h"
 #include "racing/hud/bool_button.h"
+#include "racing/hud/nitro_button.h"
 
 engine::Ref<ControlButtons> ControlButtons::instance;
 
@@ -24,6 +25,8 @@ void ControlButtons::Toggle(bool enabled) {
     Release(throttleButton);
     Release(brakeButton);
     Release(driftButton);
+    // A finger still on the nitro button would leave it glowing behind the hidden set.
+    for (NitroButton* nitro : gameObject().GetComponentsInChildren<NitroButton>(true)) nitro->OnTouchUp();
   }
   gameObject().SetActive(enabled);
 }

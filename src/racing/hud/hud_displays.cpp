@@ -22,7 +22,7 @@ constexpr float kPopFactor = 1.2f;
 constexpr float kScaleFromFactor = 2.0f;
 constexpr float kScaleFromTime = 0.5f;
 constexpr float kSpeedFollowRate = 2.0f;
-constexpr float kSpeedSettle = 0.01f;
+constexpr float kSpeedSettle = 1.0f;
 
 void SetText(const engine::Ref<engine::TextMesh>& mesh, const std::string& text) {
   if (mesh) mesh->text = text;
@@ -130,7 +130,7 @@ void SpeedDisplay::Refresh() {
   // The eased value stays fractional; only the text is cut to whole numbers, so the display
   // reaches the car's speed instead of stalling just below it.
   lastSpeed = engine::math::Lerp(lastSpeed, currentSpeed, kSpeedFollowRate * engine::Time::DeltaTime());
-  // An eased float stalls a hair short of its target; close enough counts as there.
+  // The easing creeps on through the last unit for seconds: under one unit counts as there.
   if (std::fabs(currentSpeed - lastSpeed) < kSpeedSettle) lastSpeed = currentSpeed;
   SetText(display, std::to_string(ShownSpeed()));
 }

@@ -11,7 +11,8 @@ constexpr float kPressedGlow = 1.3f;
 
 void NitroButton::OnCreate() {
   if (!mat) {
-    if (auto* renderer = gameObject().GetComponent<engine::Renderer>()) mat = renderer->Material();
+    // The shipped button draws its face on a child.
+    if (auto* renderer = gameObject().GetComponentInChildren<engine::Renderer>()) mat = renderer->Material();
   }
   SetGlow(kIdleGlow);
 }

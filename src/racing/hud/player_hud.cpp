@@ -2,6 +2,7 @@
 
 #include "core/clock/timer.h"
 #include "platform/scene/game_object.h"
+#include "racing/cameras/minimap_cam.h"
 #include "racing/hud/hud_displays.h"
 #include "racing/hud/nitro_display.h"
 #include "racing/hud/race_notices.h"
@@ -41,6 +42,8 @@ void PlayerHUD::Init() {
   }
 
   minimapEnabled = false;
+  // The minimap lives in the track scene, out of reach of the overlay template's references.
+  if (!minimap && MinimapCam::instance) minimap.Reset(&MinimapCam::instance->gameObject());
   if (minimap) minimap->SetActive(false);
   if (eliminationCountdownDisplay) eliminationCountdownDisplay->Init();
   // Requests that came before the HUD was set up (or while it was off) show now.

@@ -21,7 +21,7 @@
 #include "platform/scene/world.h"
 #include "platform/scenes/scene_manager.h"
 #include "platform/time/game_time.h"
-#include "racing/hud/loader_sprites.h"
+#include "data/sprite_manager.h"
 
 engine::Ref<RaceLoader> RaceLoader::instance;
 EventExtensions::EventDelegate RaceLoader::LoadingFinishedEvent;
@@ -147,7 +147,10 @@ void RaceLoader::ShowTexts() {
 
 void RaceLoader::ShowGoal() {
   if (!mapData) return;
-  if (positionIcon) positionIcon->sprite = LoaderSprites::GetTrophyIcon(mapData->goal.GetTrophy());
+  if (positionIcon) {
+    const SpriteManager* sprites = SpriteManager::Instance();
+    positionIcon->sprite = sprites ? sprites->GetTrophyIcon(mapData->goal.GetTrophy()) : nullptr;
+  }
   const Reward reward = mapData->goal.GetTotalNotEarnedReward();
   if (rewardsGroup) rewardsGroup->SetActive(!reward.IsEmpty());
   if (!reward.IsEmpty()) {

@@ -57,13 +57,14 @@ void UIControl::TogglePauseWindow(bool enable) {
 }
 
 void UIControl::PauseAction() {
-  if (!inputEnabled) return;
+  // In or after the finish frame the finish overlay stays on top.
+  if (!inputEnabled || raceFinished) return;
   TogglePauseWindow(true);
   if (GameController::instance) GameController::instance->Pause();
 }
 
 void UIControl::ResumeAction() {
-  if (!inputEnabled) return;
+  if (!inputEnabled || raceFinished) return;
   TogglePauseWindow(false);
   if (GameController::instance) GameController::instance->Resume();
 }

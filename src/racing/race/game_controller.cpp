@@ -13,9 +13,13 @@
 #include "platform/resources/resources.h"
 #include "platform/scenes/scene_manager.h"
 #include "platform/time/game_time.h"
+#include "core/materials/project_materials.h"
 #include "racing/ai/ai_car.h"
+#include "racing/ai/ai_car_controller.h"
+#include "racing/ai/opponent_hunter.h"
 #include "racing/cameras/follow_camera.h"
 #include "racing/cameras/minimap_cam.h"
+#include "racing/effects/skidmarks.h"
 #include "racing/hud/player_hud.h"
 #include "racing/hud/race_loader.h"
 #include "racing/hud/tutorial_window.h"
@@ -25,14 +29,16 @@
 #include "racing/race/race_switches.h"
 #include "racing/track/track_bonus_set.h"
 #include "racing/track/track_controller.h"
+#include "racing/track/track_moving_object_collider.h"
 #include "racing/track/track_moving_object_set.h"
 #include "racing/track/track_start_set.h"
 #include "racing/track/track_starting_locations.h"
 #include "racing/vehicle/car.h"
 #include "racing/vehicle/car_debug.h"
-#include "racing/vehicle/car_hooks.h"
 #include "racing/vehicle/drivetrain.h"
+#include "racing/vehicle/mobile_car_controller.h"
 #include "racing/vehicle/player_car_reset_watcher.h"
+#include "racing/vehicle/wheels.h"
 
 engine::Ref<GameController> GameController::instance;
 EventExtensions::EventDelegate GameController::RaceStartedEvent;
@@ -93,20 +99,6 @@ void GameController::OnCreate() {
   engine::Time::SetTargetFrameRate(60);
   EscapeButtonHandler::Register(this);
 
-  // The car calls back into the race through these.
-  CarHooks::resetCar = [](int id) {
-    if (instance) instance->ResetCar(id);
-  };
-  CarHooks::carDestroyed = [](Car& car) {
-    if (instance) instance->CarDestroyed(car);
-  };
-  CarHooks::raceCars = [] { return instance ? instance->CarList() : std::vector<Car*>{}; };
-  CarHooks::followCar = [](Car& car) {
-    if (FollowCamera::instance) FollowCamera::instance->SetTarget(car);
-    if (PlayerHUD::instance) PlayerHUD::instance->SetTarget(car);
-    if (MinimapCam::instance) MinimapCam::instance->SetTarget(car.gameObject());
-  };
-
   if (track) track->Init();
   CreateCars();
   if (track) track->SetupCars(CarList());
@@ -128,25 +120,67 @@ void GameController::CreateCars() {
       engine::Log::Error(engine::Str("[Game] No car for racer ", id, " from \"", racer.TemplateName(), "\""));
       continue;
     }
+    // Skid marks only under the player's car.
+    if (id == 0) LaySkids(*car);
     car->Init(id, id == 0, racer.name);
+    car->SetDriver(NewDriver(*car, id == 0));
     // The test switch: the computer driver takes the player's car from the start; the car stays
     // the player's for the race, the cameras and the HUD.
     if (id == 0 && RaceSwitches::autopilot && car->dt) {
-      car->dt->TogglePlayer(false);
+      car->ReleaseDriver();
+      car->SetDriver(NewDriver(*car, false));
       engine::Log::Info("[Game] Autopilot drives the player's car");
+      if (RaceSwitches::hunt && OpponentHunter::TakeOver(*car)) {
+        engine::Log::Info("[Game] The autopilot hunts the nearest opponent");
+      }
     }
+    car->resetRequested.Add(this, &GameController::ResetRequested);
+    car->destroyed.Add(this, &GameController::CarDestroyed);
+    car->trafficStruck.Add(&TrackMovingObjectCollider::CrashOn);
     car->ToggleForceStop(true);
     cars[static_cast<size_t>(id)].Reset(car);
   }
+  if (!cars.empty() && cars[0]) {
+    if (auto* hunter = cars[0]->GetComponent<OpponentHunter>()) hunter->quarry = cars;
+  }
   auto* watcher = gameObject().GetComponentInChildren<PlayerCarResetWatcher>(true);
   if (watcher && !cars.empty() && cars[0]) watcher->Init(cars[0].Get());
+}
+
+CarController& GameController::NewDriver(Car& car, bool player) {
+  engine::GameObject& object = car.gameObject();
+  if (player) return *object.AddComponent<MobileCarController>();
+  return *object.AddComponent<AICarController>();
+}
+
+void GameController::LaySkids(Car& car) {
+  if (auto* wheels = car.gameObject().GetComponent<Wheels>()) {
+    wheels->AddSkidmarks([](const std::string& suffix, float groundOffset) -> engine::Behaviour* {
+      return Skidmarks::CreateSkidmarks(suffix, ProjectMaterials::Skids(), groundOffset);
+    });
+  }
+}
+
+void GameController::HandToComputer(Car& car) {
+  if (!car.isPlayer) return;
+  car.ReleaseDriver();
+  car.TogglePlayerControlled(false, NewDriver(car, false));
+}
+
+void GameController::ResetRequested(Car& car) { ResetCar(car.id); }
+
+void GameController::FollowCar(Car& car) {
+  if (FollowCamera::instance) FollowCamera::instance->SetTarget(car);
+  if (PlayerHUD::instance) PlayerHUD::instance->SetTarget(car);
+  if (MinimapCam::instance) MinimapCam::instance->SetTarget(car.gameObject());
 }
 
 void GameController::Start() {
   if (GlobalInit::lateInit) GlobalInit::lateInit();
   if (ui) ui->LateInit();
   if (carDebug) {
-    carDebug->Init();
+    carDebug->carSelected.Add(this, &GameController::FollowCar);
+    carDebug->Init(CarList());
     carDebug->SetFor(0);
   }
   if (RaceLoader* loader = RaceLoader::instance.Get()) {
@@ -258,7 +292,7 @@ void GameController::RacerFinished(int racerID, float time) {
   raceData->SetResult(racerID, track->GetNextFinishPosition(), time);
   track->SetRacerFinished(racerID);
   if (racerID == 0) {
-    if (Car* player = CarAt(0)) player->TogglePlayerControlled(false);
+    if (Car* player = CarAt(0)) HandToComputer(*player);
     FinishRace();
   } else if (track->FinishedRacerCount() >= static_cast<int>(cars.size())) {
     AllRacersFinished();
@@ -280,7 +314,7 @@ void GameController::CarDestroyed(Car& car) {
   }
   if (track->FinishedRacerCount() >= static_cast<int>(cars.size()) - 1 && !HasResult(0)) {
     if (ui) ui->SetRaceFinishedText("You won!");
-    if (Car* player = CarAt(0)) player->TogglePlayerControlled(false);
+    if (Car* player = CarAt(0)) HandToComputer(*player);
     raceData->SetResult(0, track->GetLastFinishPosition(), RaceTime());
     track->SetRacerFinished(0);
     AllRacersFinished();
@@ -302,7 +336,7 @@ void GameController::RacerEliminated(int racerID) {
   }
   if (track->FinishedRacerCount() >= static_cast<int>(cars.size()) - 1 && !HasResult(0)) {
     if (ui) ui->SetRaceFinishedText("All opponents\nEliminated!");
-    if (Car* player = CarAt(0)) player->TogglePlayerControlled(false);
+    if (Car* player = CarAt(0)) HandToComputer(*player);
     raceData->SetResult(0, track->GetNextFinishPosition(), RaceTime());
     track->SetRacerFinished(0);
     AllRacersFinished();
@@ -316,7 +350,7 @@ void GameController::CheckpointRaceFinished(int successfulCheckpoints) {
   engine::Log::Info("[Game/Checkpoint] Finished in: " + time);
   raceData->SetResult(0, 0, successfulCheckpoints);
   track->SetRacerFinished(0);
-  if (Car* player = CarAt(0)) player->TogglePlayerControlled(false);
+  if (Car* player = CarAt(0)) HandToComputer(*player);
   FinishRace();
 }
 
@@ -346,6 +380,8 @@ void GameController::PreRaceCinematicFinished() {
 }
 
 void GameController::FinishRace() {
+  // A finish in the frame of a pause tap: frozen game time would hold the finish delay for good.
+  if (isPaused) Resume();
   if (Car* player = CarAt(0)) raceData->SetRemainingPlayerHitPoints(player->hitPoints);
   if (ui) ui->SetForRaceFinished();
   ScriptExtensions::Reinvoke(this, &GameController::ForceFinishRace, finishDelay);

@@ -8,6 +8,7 @@
 #include "platform/scene/ref.h"
 
 class Car;
+class CarController;
 class CarDebug;
 class FollowCamera;
 class RaceData;
@@ -94,6 +95,13 @@ class GameController : public engine::Behaviour, public IEscapeBackable {
   bool HasResult(int id) const;
   bool AcceptsNotices() const;
   void CreateCars();
+  // The driver the race hands a car: the player's input or a computer driver.
+  static CarController& NewDriver(Car& car, bool player);
+  static void LaySkids(Car& car);
+  // The computer drives the player's car once the player is done.
+  static void HandToComputer(Car& car);
+  void ResetRequested(Car& car);
+  void FollowCar(Car& car);
   void AllRacersFinished();
   void RaceFinished();
   bool IsWon() const;

@@ -14,6 +14,7 @@
 #include "platform/base/log.h"
 
 bool RaceSwitches::autopilot = false;
+bool RaceSwitches::hunt = false;
 std::string RaceSwitches::mapId;
 std::function<void()> RaceSwitches::menuMissing;
 
@@ -84,6 +85,7 @@ bool RaceSwitches::PrepareMapRace(const std::string& id, std::string& scene, std
 
 void RaceSwitches::Clear() {
   autopilot = false;
+  hunt = false;
   mapId.clear();
   menuMissing = nullptr;
 }

@@ -8,6 +8,8 @@ class MapData;
 struct RaceSwitches {
   // The computer driver also drives the player's car, from the start.
   static bool autopilot;
+  // With the autopilot: the player's car also steers at the nearest opponent close ahead.
+  static bool hunt;
   // The campaign map to race, as "mode/map" or "chapter/mode/map" (ids of the data root);
   // empty when the race comes from the menu or is the debug race.
   static std::string mapId;

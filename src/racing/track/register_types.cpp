@@ -87,7 +87,6 @@ void RegisterRacingTrackTypes() {
       .Base<Behaviour>()
       .Field("parent", &TrackMovingObjectCollider::parent)
       .Method("Crash", &TrackMovingObjectCollider::Crash);
-  TrackMovingObjectCollider::RegisterHooks();
 
   Reflect<TrackArrows>("TrackArrows")
       .Base<Behaviour>()

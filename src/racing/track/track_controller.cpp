@@ -13,6 +13,7 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "racing/hud/player_hud.h"
+#include "racing/race/checkpoint.h"
 #include "racing/race/checkpoint_set.h"
 #include "racing/race/elimination_control.h"
 #include "racing/race/game_controller.h"
@@ -417,7 +418,9 @@ void TrackController::EstimateCompletionTimeForRacer(int id) {
   if (worst > 0) {
     racer.SetTotalTime(worst + engine::Random::Shared().Range(1.0f, 5.0f));
   } else {
-    racer.SetTotalTime(estimatedTrackLength / kEstimateSpeed * static_cast<float>(lapCount));
+    // A skill of 0 or below (bad map data) would divide by zero.
+    const float skill = racer.skill > 0 ? racer.skill : 1.0f;
+    racer.SetTotalTime(estimatedTrackLength / (kEstimateSpeed * skill) * static_cast<float>(lapCount));
   }
 }
 
@@ -456,8 +459,21 @@ engine::GameObject* TrackController::GetNearestPoint(const engine::Vector3& posi
 
 engine::GameObject* TrackController::GetNearestResetPoint(const engine::Vector3& position, int offset) const {
   if (pointCount == 0) return nullptr;
-  int index = GetNearestPointIndex(position) + resetPointsAhead + offset;
+  const int nearest = GetNearestPointIndex(position);
+  int ahead = resetPointsAhead + offset;
+  // A checkpoint run never puts a car past the gate it has yet to pass: at most to the point
+  // before the gate's own.
+  if (checkpointSet && !checkpointSet->IsFinished()) {
+    const int next = checkpointSet->CurrentCheckpointIndex();
+    if (next >= 0 && next < checkpointSet->CheckpointCount() && checkpointSet->checkpoints[static_cast<size_t>(next)]) {
+      const int gate = GetNearestPointIndex(checkpointSet->checkpoints[static_cast<size_t>(next)]->transform().Position());
+      const int toGate = (gate - nearest + pointCount) % pointCount;
+      ahead = std::min(ahead, toGate - 1);
+    }
+  }
+  int index = nearest + ahead;
   if (index >= pointCount) index -= pointCount;
+  if (index < 0) index += pointCount;
   index = std::clamp(index, 0, pointCount - 1);
   return points[static_cast<size_t>(index)].Get();
 }

@@ -47,6 +47,9 @@ class TrackController : public engine::Behaviour {
     engine::Ref<engine::GameObject> transform;
     // The racer has a result: finished, destroyed, eliminated, estimated or cancelled.
     bool finished = false;
+    // The base skill of the racer's computer driver (1 without one); a forced end estimates
+    // its time at that many times the estimate's speed.
+    float skill = 1;
 
     int CurrentLap() const { return currentLap; }
     // A racer who reverses over the line loses a lap, but never falls below one lap under

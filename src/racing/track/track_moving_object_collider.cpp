@@ -2,23 +2,11 @@
 
 #include "platform/physics/collider.h"
 #include "racing/track/track_moving_object.h"
-#include "racing/vehicle/car_hooks.h"
 
-namespace {
-
-void CrashTraffic(engine::Collider& traffic) {
+void TrackMovingObjectCollider::CrashOn(engine::Collider& traffic) {
   // The search starts on the collider's own object.
   TrackMovingObjectCollider* marker = traffic.gameObject().GetComponentInParent<TrackMovingObjectCollider>();
   if (marker) marker->Crash();
-}
-
-}  // namespace
-
-void TrackMovingObjectCollider::RegisterHooks() { CarHooks::crashTraffic = &CrashTraffic; }
-
-void TrackMovingObjectCollider::OnCreate() {
-  // Tests clear the car's hooks; traffic in the world always answers them.
-  RegisterHooks();
 }
 
 void TrackMovingObjectCollider::Crash() {

@@ -10,8 +10,8 @@ class TrackMovingObjectCollider : public engine::Behaviour {
   engine::Ref<TrackMovingObject> parent;
 
   // Lets the vehicle model report its hits on traffic colliders.
-  static void RegisterHooks();
+  // A car struck `traffic`: the traffic car it belongs to crashes.
+  static void CrashOn(engine::Collider& traffic);
 
-  void OnCreate() override;
   void Crash();
 };

@@ -6,7 +6,7 @@
 #include "platform/base/log.h"
 #include "platform/math/vector_math.h"
 #include "platform/physics/rigidbody.h"
-#include "racing/vehicle/car_hooks.h"
+#include "racing/vehicle/car_controller.h"
 #include "racing/vehicle/drivetrain.h"
 #include "racing/vehicle/nitro.h"
 #include "racing/vehicle/wheels.h"
@@ -20,8 +20,6 @@ void Car::Init(int racerId, bool player, const std::string& playerName) {
   wheels.Reset(self.GetComponent<Wheels>());
   id = racerId;
   isPlayer = player;
-  // Skid marks only under the player's car.
-  if (wheels) wheels->ToggleSkids(player);
   self.SetName(engine::Str(player ? "CarPlayer" : "CarAI", racerId, " (", playerName, ")"));
   hitPoints = maxHitPoints;
   if (dt) {
@@ -33,7 +31,7 @@ void Car::Init(int racerId, bool player, const std::string& playerName) {
 void Car::LoadParams(const CarParams& p) {
   maxHitPoints = std::max(p.hitPoints, 0);
   hitPoints = std::clamp(p.currentHitPoints, 0, maxHitPoints);
-  if (CarHooks::setColor) CarHooks::setColor(*this, p.color);
+  painted.Raise(p.color);
   if (dt) dt->LoadParams(p.dtParams);
   if (nitro) nitro->LoadParams(p.nitroParams);
 }
@@ -46,7 +44,7 @@ void Car::HitReceived(int damage, DamageSource source) {
   hitPoints -= damage;
   if (hitPoints > 0) return;
   hitPoints = 0;
-  if (CarHooks::carDestroyed) CarHooks::carDestroyed(*this);
+  destroyed.Raise(*this);
 }
 
 void Car::EnableDamageForAI() {
@@ -76,13 +74,18 @@ void Car::RefillNitro(int tanks) {
   if (nitro) nitro->RefillTanks(tanks);
 }
 
-void Car::TogglePlayerControlled(bool shouldBePlayer) {
-  if (shouldBePlayer == isPlayer) return;
-  if (dt) dt->TogglePlayer(shouldBePlayer);
-  isPlayer = shouldBePlayer;
+void Car::SetDriver(CarController& driver) {
+  if (dt) dt->SetDriver(driver);
 }
 
-void Car::TogglePlayerControlled() { TogglePlayerControlled(!isPlayer); }
+void Car::ReleaseDriver() {
+  if (dt) dt->ReleaseDriver();
+}
+
+void Car::TogglePlayerControlled(bool shouldBePlayer, CarController& driver) {
+  if (dt) dt->TogglePlayer(shouldBePlayer, driver);
+  isPlayer = shouldBePlayer;
+}
 
 void Car::ToggleInput(bool enable) {
   if (dt) dt->ToggleController(enable);
@@ -97,7 +100,7 @@ void Car::Reset(engine::GameObject& point, bool withSpeed, bool keepSpeed) {
 }
 
 void Car::ResetMe() {
-  if (CarHooks::resetCar) CarHooks::resetCar(id);
+  resetRequested.Raise(*this);
 }
 
 void Car::Stop() {
@@ -130,16 +133,22 @@ void Car::Explode() {
 }
 
 void Car::WallHit(float angle, float speed) {
-  if (std::abs(angle) <= 3.0f || !CarHooks::shakeForTarget) return;
-  CarHooks::shakeForTarget(id, math::Clamp(angle, 5.0f, 10.0f) / 10.0f * math::Clamp(speed, 5.0f, 20.0f) / 20.0f);
+  if (std::abs(angle) <= 3.0f) return;
+  jolted.Raise(math::Clamp(angle, 5.0f, 10.0f) / 10.0f * math::Clamp(speed, 5.0f, 20.0f) / 20.0f);
 }
 
 void Car::CarLanded(float timeAirborne) {
-  if (CarHooks::shakeForTarget) CarHooks::shakeForTarget(id, math::Clamp(timeAirborne, 0.1f, 2.0f) * 0.5f);
+  landed.Raise(timeAirborne);
 }
 
 void Car::CollidedWithSomething(float magnitude) {
-  if (CarHooks::shakeForTarget) CarHooks::shakeForTarget(id, math::Clamp(magnitude, 0.0f, 30.0f));
+  jolted.Raise(math::Clamp(magnitude, 0.0f, 30.0f));
 }
+
+// The hub is never switched off, so the car's contacts reach its listeners even while it is
+// paused or wrecked.
+void Car::OnCollisionEnter(const engine::Collision& collision) { touched.Raise(collision); }
+void Car::OnCollisionStay(const engine::Collision& collision) { scraping.Raise(collision); }
+void Car::OnCollisionExit(const engine::Collision& collision) { scrapeEnded.Raise(collision); }
 
 std::string Car::GetDebugString() const { return engine::Str(hitPoints, "/", maxHitPoints); }

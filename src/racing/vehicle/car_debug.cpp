@@ -3,17 +3,14 @@
 #include "core/debug/scene_view_camera_follower.h"
 #include "racing/vehicle/car.h"
 #include "racing/vehicle/car_controller.h"
-#include "racing/vehicle/car_hooks.h"
 #include "racing/vehicle/drivetrain.h"
 #include "racing/vehicle/nitro.h"
 #include "racing/vehicle/sensors.h"
 #include "racing/vehicle/wheels.h"
 
-void CarDebug::Init() {
+void CarDebug::Init(const std::vector<Car*>& raceCars) {
   cars.clear();
-  if (CarHooks::raceCars) {
-    for (Car* raceCar : CarHooks::raceCars()) cars.emplace_back(raceCar);
-  }
+  for (Car* raceCar : raceCars) cars.emplace_back(raceCar);
   trigCntCar.assign(cars.size(), "0");
 }
 
@@ -29,5 +26,5 @@ void CarDebug::SetFor(int) {
   wheels.Reset(object.GetComponent<Wheels>());
   controller.Reset(dt ? dt->input.Get() : nullptr);
   SceneViewCameraFollower::SetTarget(&object.transform());
-  if (CarHooks::followCar) CarHooks::followCar(*selected);
+  carSelected.Raise(*selected);
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/events/event.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/ref.h"
 
@@ -25,7 +26,10 @@ class CarDebug : public engine::Behaviour {
   int currentCarIndex = 0;
   std::vector<std::string> trigCntCar;
 
-  void Init();
+  // The car selected: the race aims its cameras and HUD at it.
+  engine::Event<Car&> carSelected;
+
+  void Init(const std::vector<Car*>& raceCars);
   // Selects the car at `currentCarIndex`; the argument is not used.
   void SetFor(int index);
 };

@@ -12,7 +12,6 @@
 #include "platform/time/game_time.h"
 #include "racing/vehicle/car.h"
 #include "racing/vehicle/car_controller.h"
-#include "racing/vehicle/car_hooks.h"
 #include "racing/vehicle/nitro.h"
 #include "racing/vehicle/sensors.h"
 #include "racing/vehicle/wheels.h"
@@ -24,6 +23,8 @@ namespace {
 
 // Below this a top speed would turn the speed laws into divisions by zero.
 constexpr float kMinSpeedLimit = 1.0f;
+// The least share of the speed limit that steering leaves.
+constexpr float kMinCornerFactor = 0.2f;
 
 float Sign(float x) { return x >= 0 ? 1.0f : -1.0f; }
 
@@ -68,25 +69,16 @@ void Drivetrain::Init() {
   lastPos = transform().Position();
   if (cog && rb) cog->transform().SetLocalPosition(rb->CenterOfMass());
   maxAccelPower = 20.0f / (accelTime > 0 ? accelTime : 1.0f);
-  InitController();
 }
 
-void Drivetrain::InitController() {
-  if (car && car->isPlayer) {
-    AddPlayerController();
-  } else {
-    AddAIController();
-  }
+void Drivetrain::SetDriver(CarController& driver) {
+  if (input && input.Get() != &driver) input->Remove();
+  input.Reset(&driver);
 }
 
-void Drivetrain::AddPlayerController() {
-  CarController* added = CarHooks::addPlayerController ? CarHooks::addPlayerController(gameObject()) : nullptr;
-  input.Reset(added ? added : gameObject().AddComponent<CarController>());
-}
-
-void Drivetrain::AddAIController() {
-  CarController* added = CarHooks::addAIController ? CarHooks::addAIController(gameObject()) : nullptr;
-  input.Reset(added ? added : gameObject().AddComponent<CarController>());
+void Drivetrain::ReleaseDriver() {
+  if (input) input->Remove();
+  input.Reset();
 }
 
 void Drivetrain::LoadParams(const DrivetrainParams& p) {
@@ -122,15 +114,9 @@ void Drivetrain::SetForcedSpeedLimit(float limit) {
   RecalcSpeedLimits();
 }
 
-void Drivetrain::TogglePlayer(bool shouldBePlayer) {
-  if (input) input->Remove();
-  input.Reset();
-  if (shouldBePlayer) {
-    AddPlayerController();
-    forcedSpeedLimit = speedLimit;
-  } else {
-    AddAIController();
-  }
+void Drivetrain::TogglePlayer(bool shouldBePlayer, CarController& driver) {
+  SetDriver(driver);
+  if (shouldBePlayer) forcedSpeedLimit = speedLimit;
 }
 
 void Drivetrain::ToggleController(bool enable) {
@@ -139,12 +125,12 @@ void Drivetrain::ToggleController(bool enable) {
 
 void Drivetrain::NitroStarted() {
   RecalcSpeedLimits();
-  if (CarHooks::startNitroSound) CarHooks::startNitroSound(*this);
+  if (car) car->nitroStarted.Raise();
 }
 
 void Drivetrain::NitroStopped() {
   RecalcSpeedLimits();
-  if (CarHooks::stopNitroSound) CarHooks::stopNitroSound(*this);
+  if (car) car->nitroStopped.Raise();
   if (input) input->ResetNitro();
 }
 
@@ -308,7 +294,7 @@ void Drivetrain::ProcessInputs(float step) {
   driftFactor = (std::fabs(steer) - 0.5f) * 2.0f;
 
   if (nitro && nitro->on && !(in && in->nitro)) DeactivateNitro();
-  if (CarHooks::toggleLights) CarHooks::toggleLights(*this, brake > 0.1f);
+  if (car) car->brakeLightsToggled.Raise(brake > 0.1f);
 }
 
 void Drivetrain::GripAndDrift(float step) {
@@ -418,7 +404,10 @@ void Drivetrain::ApplySteering(float step) {
 void Drivetrain::LimitVelocity(float step) {
   const float steer = input ? input->steer : 0.0f;
   const bool nitroOn = nitro && nitro->on;
-  const float limit = currentSpeedLimit * (1.0f - 0.2f * std::fabs(steer) + (nitroOn ? 0.1f : 0.0f));
+  // Computer drivers steer up to five times full lock; there the corner factor would reach 0
+  // (and below), stopping the car dead, so a fifth of the limit always stays.
+  const float corner = std::max(1.0f - 0.2f * std::fabs(steer) + (nitroOn ? 0.1f : 0.0f), kMinCornerFactor);
+  const float limit = currentSpeedLimit * corner;
   if (velo > limit) {
     // The excess decays by the fraction `step` per step instead of being cut.
     rb->SetVelocity(rb->Velocity() * (1.0f + step * (limit / velo - 1.0f)));
@@ -449,7 +438,7 @@ void Drivetrain::Update() {
   if (!rb) return;
   const float i = math::Clamp01(math::Angle(rb->Velocity(), transform().Forward()) / 10.0f);
   if (wheels) wheels->SetSkidIntensity(i);
-  if (CarHooks::skidVolume) CarHooks::skidVolume(*this, velo > 1.0f && !forcedStop ? i : 0.0f);
+  if (car) car->skidding.Raise(velo > 1.0f && !forcedStop ? i : 0.0f);
 }
 
 void Drivetrain::LateUpdate() {
@@ -471,7 +460,7 @@ void Drivetrain::OnCollisionEnter(const engine::Collision& collision) {
     if (!own || !other) continue;
     if (!wallDone && (other->CompareTag("Walls") || own->CompareTag("Walls"))) {
       wallDone = true;
-      if (CarHooks::crash) CarHooks::crash(*this, collision);
+      if (car) car->crashed.Raise(collision);
       isCollidingWithWall = true;
       WallHit(contact, speed);
     }
@@ -484,16 +473,16 @@ void Drivetrain::OnCollisionEnter(const engine::Collision& collision) {
         if (!known) ignoredColliders.emplace_back(stranger);
       } else {
         carDone = true;
-        if (CarHooks::crash) CarHooks::crash(*this, collision);
+        if (car) car->crashed.Raise(collision);
         CarHit(contact, speed);
       }
     }
     if (!trafficDone && (other->CompareTag("MovingObjects") || own->CompareTag("MovingObjects"))) {
       trafficDone = true;
-      if (CarHooks::crash) CarHooks::crash(*this, collision);
+      if (car) car->crashed.Raise(collision);
       TrafficHit(speed);
       engine::Collider& tagged = other->CompareTag("MovingObjects") ? *other : *own;
-      if (CarHooks::crashTraffic) CarHooks::crashTraffic(tagged);
+      if (car) car->trafficStruck.Raise(tagged);
     }
   }
 }
@@ -533,7 +522,9 @@ void Drivetrain::WallHit(const engine::ContactPoint& contact, float speed) {
   // which would skew both angles toward 90.
   const Vector3 axis = math::Normalized(GroundNormal());
   const float b = Vector3Helper::AngleSigned(hitWallNormal, t.Forward(), axis);
-  const float heading = std::fabs(b - 90.0f * Sign(b));
+  // To a thousandth of a degree: a hit at exactly 45 or 22.5 degrees must not fall on the
+  // wrong side of its edge through the rounding of the car's rotation.
+  const float heading = std::round(std::fabs(b - 90.0f * Sign(b)) * 1000.0f) / 1000.0f;
   const float c = Vector3Helper::AngleSigned(hitWallNormal, rb ? rb->Velocity() : Vector3(0.0f), axis);
   if (car) car->WallHit(c - 90.0f * Sign(c), speed);
 

@@ -30,10 +30,6 @@ class Drivetrain : public engine::Behaviour {
   engine::Ref<Nitro> nitro;
   engine::Ref<CarController> input;
   engine::Ref<Car> car;
-  // The car's sound mixer and light and paint materials, found once by the hooks that answer
-  // the model's calls into them (they live above the vehicle model).
-  engine::Ref<engine::Behaviour> sounds;
-  engine::Ref<engine::Behaviour> materials;
 
   // Seconds from 0 to 20; the push used before the set-up is loaded.
   float accelTime = 2.0f;
@@ -93,15 +89,17 @@ class Drivetrain : public engine::Behaviour {
   Drivetrain() { ignoredColliders.reserve(10); }
 
   void Init();
-  void InitController();
-  void AddPlayerController();
-  void AddAIController();
+  // Drives with `driver` from now on; the one before is removed.
+  void SetDriver(CarController& driver);
+  // Removes the driver, before the race makes the next one: a computer driver takes over the
+  // parts the one before leaves on the car.
+  void ReleaseDriver();
   void LoadParams(const DrivetrainParams& p);
   void RecalcSpeedLimits();
   void CalcFallFactor();
   void ApplyPlayerMassHack();
   void SetForcedSpeedLimit(float limit);
-  void TogglePlayer(bool shouldBePlayer);
+  void TogglePlayer(bool shouldBePlayer, CarController& driver);
   void ToggleController(bool enable);
   void NitroStarted();
   void NitroStopped();

@@ -9,7 +9,6 @@
 #include "racing/vehicle/car_controller.h"
 #include "racing/vehicle/car_debug.h"
 #include "racing/hud/control_buttons.h"
-#include "racing/vehicle/car_hooks.h"
 #include "racing/vehicle/drivetrain.h"
 #include "racing/vehicle/editor_car_controller.h"
 #include "racing/vehicle/gyro_control.h"
@@ -56,10 +55,6 @@ void RegisterRacingVehicleTypes() {
       .Method("RaceStarted", &PlayerCarResetWatcher::RaceStarted)
       .Method("Enable", &PlayerCarResetWatcher::Enable)
       .Method("Reset", &PlayerCarResetWatcher::Reset);
-  // The player's car is driven by tilt and the race's touch buttons.
-  CarHooks::addPlayerController = [](engine::GameObject& car) -> CarController* {
-    return car.AddComponent<MobileCarController>();
-  };
 
   Reflect<Drivetrain>("Drivetrain")
       .Base<Behaviour>()
@@ -115,7 +110,6 @@ void RegisterRacingVehicleTypes() {
       .Field("wheelFR", &Wheels::wheelFR)
       .Field("wheelRL", &Wheels::wheelRL)
       .Field("wheelRR", &Wheels::wheelRR)
-      .Method("AddSkidmarks", &Wheels::AddSkidmarks)
       .Method("RemoveSkidmarks", &Wheels::RemoveSkidmarks);
   Reflect<Nitro>("Nitro")
       .Base<Behaviour>()

@@ -1,7 +1,6 @@
 #include "racing/vehicle/wheel.h"
 
 #include "platform/scene/world.h"
-#include "racing/vehicle/car_hooks.h"
 
 using engine::Vector3;
 namespace math = engine::math;
@@ -28,12 +27,14 @@ void Wheel::UpdateRotations(float lateralAngle, float forwardAngle) {
 
 void Wheel::SetSkid(engine::Behaviour* strip) {
   skids.Reset(strip);
+  this->strip = dynamic_cast<SkidStrip*>(strip);
   skidEnabled = true;
 }
 
 void Wheel::RemoveSkid() {
   if (skids) engine::Destroy(&skids->gameObject());
   skids.Reset();
+  strip = nullptr;
   skidEnabled = false;
 }
 
@@ -50,9 +51,9 @@ void Wheel::Update() {
   }
   const engine::Transform& wheelNode = transform();
   const float radius = col->Radius();
-  if (skidEnabled && skids && CarHooks::addSkidMark) {
-    lastSkid = CarHooks::addSkidMark(*skids, wheelNode.Position() - wheelNode.Up() * radius * scaleFactor, hit.normal,
-                                     skidIntensity, lastSkid);
+  if (skidEnabled && skids && strip) {
+    lastSkid = strip->AddSkidMark(wheelNode.Position() - wheelNode.Up() * radius * scaleFactor, hit.normal,
+                                  skidIntensity, lastSkid);
   }
   const engine::Transform* frame = m.Parent() ? m.Parent() : &wheelNode;
   const float localY = frame->InverseTransformPoint(hit.point).y;

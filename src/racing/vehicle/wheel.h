@@ -3,6 +3,7 @@
 #include "platform/physics/wheel_collider.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/ref.h"
+#include "racing/vehicle/skid_strip.h"
 
 // One visible wheel. Its collider only tests ground contact: the model's height follows the
 // contact, it spins with the distance travelled, a front wheel shows the steering, and under the
@@ -16,8 +17,9 @@ class Wheel : public engine::Behaviour {
   engine::Vector3 initialPosition{0.0f};
   engine::Vector3 modelPosition{0.0f};
   engine::Quaternion initialModelRotation{1, 0, 0, 0};
-  // The skid-mark strip of this wheel, when it lays marks.
+  // The skid-mark strip of this wheel, when it lays marks, and its marks.
   engine::Ref<engine::Behaviour> skids;
+  SkidStrip* strip = nullptr;
   int lastSkid = -1;
   bool skidEnabled = false;
   float skidIntensity = 0;

@@ -1,6 +1,5 @@
 #include "racing/vehicle/wheels.h"
 
-#include "racing/vehicle/car_hooks.h"
 
 namespace math = engine::math;
 
@@ -12,18 +11,10 @@ void Wheels::Init() {
   if (wheelFL && wheelFL->col) avgRadius = wheelFL->col->Radius();
 }
 
-void Wheels::ToggleSkids(bool enable) {
-  if (enable && !skidsEnabled) {
-    AddSkidmarks();
-  } else if (!enable && skidsEnabled) {
-    RemoveSkidmarks();
-  }
+void Wheels::AddSkidmarks(const StripMaker& makeStrip) {
+  if (skidsEnabled) return;
   skidsEnabled = Enabled();
-}
-
-void Wheels::AddSkidmarks() {
-  if (!CarHooks::createSkidmarks) return;
-  // The car turns its skids on before its wheels are initialised.
+  // The race lays the skids before the car's wheels are initialised.
   allWheels = {wheelFL, wheelFR, wheelRL, wheelRR};
   const std::string& carName = gameObject().Name();
   for (size_t i = 0; i < allWheels.size(); ++i) {
@@ -31,11 +22,12 @@ void Wheels::AddSkidmarks() {
     if (!wheel) continue;
     // Rear marks sit a little higher, so that they draw over the front ones.
     const float groundOffset = i < 2 ? 0.02f : 0.03f;
-    if (engine::Behaviour* strip = CarHooks::createSkidmarks(carName, groundOffset)) wheel->SetSkid(strip);
+    if (engine::Behaviour* strip = makeStrip(carName, groundOffset)) wheel->SetSkid(strip);
   }
 }
 
 void Wheels::RemoveSkidmarks() {
+  skidsEnabled = false;
   for (auto& wheel : allWheels) {
     if (wheel) wheel->RemoveSkid();
   }

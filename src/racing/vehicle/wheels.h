@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <functional>
+#include <string>
 
 #include "platform/math/vector_math.h"
 #include "platform/scene/behaviour.h"
@@ -21,8 +23,10 @@ class Wheels : public engine::Behaviour {
 
   void Init();
   Wheel* operator[](int index) const { return allWheels[static_cast<size_t>(index)].Get(); }
-  void ToggleSkids(bool enable);
-  void AddSkidmarks();
+  // Makes one wheel's strip of skid marks: the car's name as suffix, the height above the ground.
+  using StripMaker = std::function<engine::Behaviour*(const std::string& suffix, float groundOffset)>;
+  // Every wheel lays marks on a strip of its own from `makeStrip`.
+  void AddSkidmarks(const StripMaker& makeStrip);
   void RemoveSkidmarks();
   void SetSkidIntensity(float intensity);
   // `distance` moved along the heading, turned into degrees of roll.

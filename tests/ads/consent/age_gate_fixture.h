@@ -35,7 +35,6 @@ class AgeGateTest : public testing_support::EngineTest {
     engine::AppPaths::SetDataDir(dataDir_.string());
     engine::Store::Install(std::make_unique<engine::MemoryKeyValueStore>());
     AgeTagManager::Reset();
-    AdParameters::current = AdParameters{};
     savedLimits_ = engine::WebRequests::Settings();
     engine::WebRequestSettings limits;
     limits.connectTimeout = std::chrono::milliseconds(1000);
@@ -48,7 +47,6 @@ class AgeGateTest : public testing_support::EngineTest {
     engine::WebRequests::Shutdown();
     engine::WebRequests::SetSettings(savedLimits_);
     AgeTagManager::Reset();
-    AdParameters::current = AdParameters{};
     engine::AppPaths::SetDataDir(savedDataDir_);
     std::filesystem::remove_all(dataDir_);
     EngineTest::TearDown();

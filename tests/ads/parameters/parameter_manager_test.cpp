@@ -9,6 +9,7 @@
 #include "platform/base/app_paths.h"
 #include "platform/resources/builtin_loaders.h"
 #include "platform/resources/resources.h"
+#include "support/engine_fixture.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -18,9 +19,10 @@ using testing_support::LogCapture;
 using engine::LogLevel;
 
 // A resource root of its own per test, holding only the texts the test writes.
-class ParameterManagerTest : public ::testing::Test {
+class ParameterManagerTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
+    EngineTest::SetUp();
     engine::RegisterBuiltinLoaders();
     root_ = fs::temp_directory_path() /
             ("velmo-params-" + std::to_string(getpid()) + "-" +
@@ -28,11 +30,9 @@ class ParameterManagerTest : public ::testing::Test {
     fs::remove_all(root_);
     fs::create_directories(root_);
     engine::AppPaths::SetAssetRoot(root_.string());
-    engine::Resources::ClearCache();
   }
   void TearDown() override {
-    engine::AppPaths::SetAssetRoot(VELMO_ASSET_DIR);
-    engine::Resources::ClearCache();
+    EngineTest::TearDown();
     fs::remove_all(root_);
   }
 

@@ -20,7 +20,6 @@ class AdsListenerTest : public testing_support::EngineTest {
  protected:
   void TearDown() override {
     ModuleManager::Reset();
-    AdParameters::current = AdParameters{};
     EngineTest::TearDown();
   }
   AdsListener* NewListener() {

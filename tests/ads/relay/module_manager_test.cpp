@@ -3,6 +3,7 @@
 #include "ads/parameters/ad_parameters.h"
 #include "ads/relay/ads_listener.h"
 #include "ads/relay/module_manager.h"
+#include "support/engine_fixture.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -31,12 +32,16 @@ class FakeBackend : public AdModule, public IAdSetter {
 
 class NotABackend : public AdModule {};
 
-class ModuleManagerTest : public ::testing::Test {
+class ModuleManagerTest : public testing_support::EngineTest {
  protected:
-  void SetUp() override { AdParameters::current.logsEnabled = true; }
+  void SetUp() override {
+    EngineTest::SetUp();
+    AdParameters::current.logsEnabled = true;
+  }
   void TearDown() override {
+    // The module classes are a registry the tests fill for themselves.
     ModuleManager::Reset();
-    AdParameters::current = AdParameters{};
+    EngineTest::TearDown();
   }
 };
 

@@ -6,6 +6,7 @@
 #include "ads/targeting/targeting_fixture.h"
 #include "platform/bridge/desktop_plugins.h"
 #include "platform/bridge/java_bridge.h"
+#include "support/engine_fixture.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -81,12 +82,8 @@ TEST_F(AdUtilsTest, TabletTestLogsWhatItMeasured) {
   EXPECT_FALSE(log.Contains("Screen width"));
 }
 
-class DevicePluginsTest : public ::testing::Test {
+class DevicePluginsTest : public testing_support::EngineTest {
  protected:
-  void TearDown() override {
-    JavaBridge::Install(nullptr);
-    AdParameters::current = AdParameters{};
-  }
   static void InstallStandIns(std::optional<std::string> locale, int32_t versionCode) {
     engine::DesktopPluginSettings settings = engine::DefaultDesktopPluginSettings();
     settings.locale = std::move(locale);

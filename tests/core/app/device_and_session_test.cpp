@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <climits>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -115,6 +116,15 @@ TEST_F(SessionTest, LaunchesAreCountedOncePerProcessAcrossAReopenedStore) {
   EXPECT_EQ(SessionInfo::Session(), 10);
   EXPECT_EQ(SessionInfo::AddSession(true), 11);
   EXPECT_EQ(SessionInfo::AddSession(true), 12);  // forced
+}
+
+TEST_F(SessionTest, TheLaunchCountStopsAtTheTopInsteadOfWrapping) {
+  Relaunch();
+  engine::Store::Get().SetInt("GameSession", INT_MAX - 1);
+  EXPECT_EQ(SessionInfo::AddSession(), INT_MAX);
+  Relaunch();
+  EXPECT_EQ(SessionInfo::AddSession(), INT_MAX);
+  EXPECT_EQ(SessionInfo::Session(), INT_MAX);
 }
 
 TEST_F(SessionTest, RaceBalanceNeverGoesBelowZeroAndLossesEndTheStreak) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -103,8 +106,46 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"UnknownPlatform", {"--platform", "windows"}, {"--platform", "windows"}},
                     BadCase{"DataDirWithoutValue", {"--data-dir"}, {"--data-dir"}},
                     BadCase{"LogWithoutValue", {"--headless", "--log"}, {"--log"}},
+                    BadCase{"DataDirEmpty", {"--data-dir", ""}, {"--data-dir", "\"\""}},
+                    BadCase{"LogEmpty", {"--log", ""}, {"--log", "\"\""}},
                     BadCase{"BadAfterGood", {"--headless", "--frames", "5", "--bogus"}, {"--bogus"}}),
     [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
+
+// The data folder is made when missing; one that cannot be made or written, and a log file that
+// cannot be written, are bad values.
+TEST(OutputPathsTest, AreMadeOrRefusedWithAMessageNamingTheOption) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "velmo-paths-XXXXXX").string();
+  ASSERT_NE(nullptr, mkdtemp(pattern.data()));
+  const std::string dir = pattern;
+  { std::ofstream(dir + "/a-file") << "x"; }
+  const struct {
+    std::string dataDir;
+    std::string logFile;
+    std::vector<std::string> mentions;  // none: accepted
+  } cases[] = {
+      {dir + "/new/data", dir + "/run.log", {}},
+      {"", "", {}},
+      {dir + "/a-file", "", {"--data-dir", "a-file"}},
+      {dir + "/a-file/data", "", {"--data-dir", "cannot create it"}},
+      {"/proc/velmo-data", "", {"--data-dir", "cannot create it"}},
+      {"/proc", "", {"--data-dir", "cannot write there"}},
+      {"", dir + "/missing/run.log", {"--log", "cannot write it"}},
+      {"", "/proc/velmo.log", {"--log", "cannot write it"}},
+  };
+  for (const auto& c : cases) {
+    engine::CommandLine line;
+    line.dataDir = c.dataDir;
+    line.logFile = c.logFile;
+    std::string error;
+    EXPECT_EQ(c.mentions.empty(), engine::CheckOutputPaths(line, error)) << c.dataDir << c.logFile;
+    for (const std::string& word : c.mentions) {
+      EXPECT_NE(std::string::npos, error.find(word)) << "\"" << error << "\" lacks " << word;
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(dir + "/new/data"));
+  EXPECT_TRUE(std::filesystem::is_empty(dir + "/new/data")) << "the write check leaves nothing";
+  std::filesystem::remove_all(dir);
+}
 
 TEST(UsageTextTest, NamesEveryFlag) {
   const std::string usage = engine::UsageText();

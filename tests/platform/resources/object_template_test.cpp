@@ -189,5 +189,60 @@ TEST_F(ObjectTemplateTest, BadEntriesInTemplateJsonAreLoggedNotFatal) {
   EXPECT_FALSE(std::isnan(q.w) || std::isnan(q.x));
 }
 
+// Every key of an object is checked for its JSON type: a wrong one is an error naming the file and
+// the object, never an exception out of the loader.
+TEST_F(ObjectTemplateTest, FieldsOfTheWrongJsonTypeAreErrorsNamingFileAndObject) {
+  const struct {
+    const char* json;
+    const char* expected;
+  } cases[] = {
+      {R"({"name": "Bad", "components": [{"type": 5}]})", "a component of Bad has no \"type\" text"},
+      {R"({"name": "Bad", "components": [{"type": ["RsWheel"]}]})", "a component of Bad has no \"type\" text"},
+      {R"({"name": "Bad", "components": [{"fields": {}}]})", "a component of Bad has no \"type\" text"},
+      {R"({"name": "Bad", "components": [3]})", "a component of Bad is not a JSON object"},
+      {R"({"name": 7})", "\"name\" is not a text"},
+      {R"({"name": "Bad", "tag": ["Player"]})", "object \"Bad\": \"tag\" is not a text"},
+      {R"({"name": "Bad", "active": "yes"})", "object \"Bad\": \"active\" is not true or false"},
+      {R"({"name": "Bad", "layer": true})", "object \"Bad\": \"layer\" is neither"},
+      {R"({"name": "Bad", "layer": 40})", "object \"Bad\": \"layer\" is neither"},
+      {R"({"name": "Bad", "rotation": [0, 0, "x", 1]})", "object \"Bad\": field \"rotation\""},
+      {R"({"name": "Bad", "children": [{"template": 3}]})", "\"template\" of a child of Bad is not a text"},
+      {R"({"name": "Bad", "children": [{"template": "Tests/Templates/Wheel", "fields": [1]}]})",
+       "\"fields\" is not a JSON object"},
+      {R"({"name": "Bad", "components": [{"type": "RsWheel", "fields": {"radius": "big"}}]})",
+       "object \"Bad\": field \"radius\""},
+  };
+  for (const auto& c : cases) {
+    LogCapture log;
+    GameObject* made = nullptr;
+    EXPECT_NO_THROW(made = engine::InstantiateJson(engine::Json::parse(c.json), "inline/Bad")) << c.json;
+    EXPECT_NE(nullptr, made) << c.json;
+    bool found = false;
+    for (const auto& line : log.Lines()) {
+      if (line.level == engine::LogLevel::Error && line.text.find("inline/Bad") != std::string::npos &&
+          line.text.find(c.expected) != std::string::npos) {
+        found = true;
+      }
+    }
+    EXPECT_TRUE(found) << c.json << " gave no error with: " << c.expected;
+  }
+  // The same in a scene file's roots.
+  LogCapture log;
+  std::vector<GameObject*> roots;
+  EXPECT_NO_THROW(roots = engine::InstantiateRoots(
+                      engine::Json::parse(R"([{"name": "Root", "components": [{"type": false}]}])"),
+                      "inline/Scene"));
+  EXPECT_EQ(1u, roots.size());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "inline/Scene: a component of Root has no \"type\" text"));
+}
+
+// Three small files nesting 60 copies each would make 216 000 objects: refused whole, quickly.
+TEST_F(ObjectTemplateTest, ATemplateOfAbsurdSizeIsRefused) {
+  LogCapture log;
+  EXPECT_EQ(nullptr, Spawn("Tests/Templates/Fan"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the whole build is refused"));
+  EXPECT_EQ(1u, log.Count(engine::LogLevel::Error));
+}
+
 }  // namespace
 }  // namespace resources_test

@@ -2,6 +2,7 @@
 #include "platform/store/sqlite_key_value_store.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <bit>
 #include <climits>
@@ -151,7 +152,9 @@ TEST_F(SqliteStoreTest, DeletesReachTheDiskWithTheSave) {
   EXPECT_EQ("after the wipe", store->GetString("c"));
 }
 
-TEST_F(SqliteStoreTest, BadRowsAreSkippedWithAWarning) {
+// Rows the store cannot read back are moved, as they were, into entries_kept_aside when the
+// file opens, so a later save of the same key cannot destroy them.
+TEST_F(SqliteStoreTest, UnreadableRowsAreKeptAsideAtOnce) {
   {
     auto store = Open();
     store->SetInt("good", 5);
@@ -163,24 +166,62 @@ TEST_F(SqliteStoreTest, BadRowsAreSkippedWithAWarning) {
                      "INSERT INTO entries VALUES ('float bits', 'float', 4294967296);"
                      "INSERT INTO entries VALUES ('real float', 'float', 0.5);"
                      "INSERT INTO entries VALUES ('no value', 'string', NULL);"
+                     "INSERT INTO entries VALUES ('a blob', 'string', X'0102');"
                      "INSERT INTO entries VALUES ('odd type', 'bool', 1);"
                      "INSERT INTO entries VALUES (X'00ff', 'int', 1);");
+  const std::vector<std::string> bad = {"text as int", "too big",  "float bits", "real float",
+                                        "no value",    "a blob",   "odd type"};
   LogCapture log;
   auto store = Open();
   EXPECT_EQ(5, store->GetInt("good"));
-  for (const char* key :
-       {"text as int", "too big", "float bits", "real float", "no value", "odd type"}) {
+  for (const std::string& key : bad) {
     EXPECT_FALSE(store->HasKey(key)) << key;
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string("\"") + key + "\"")) << key;
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"" + key + "\"")) << key;
   }
   EXPECT_FALSE(store->HasKey(std::string("\0\xff", 2)));
-  EXPECT_EQ(7u, log.Count(LogLevel::Warning));
+  EXPECT_EQ(bad.size() + 1, log.Count(LogLevel::Warning));
   EXPECT_EQ(0u, log.Count(LogLevel::Error));
 
-  // A good value written over a bad row replaces it.
+  // On disk before any save, bytes and types as they were.
+  auto keptAside = [&](const std::string& sql) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(SQLITE_OK, sqlite3_open(path.c_str(), &db));
+    sqlite3_stmt* statement = nullptr;
+    EXPECT_EQ(SQLITE_OK, sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr)) << sql;
+    std::string out;
+    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+      for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        const unsigned char* text = sqlite3_column_text(statement, column);
+        out += text ? reinterpret_cast<const char*>(text) : "NULL";
+        out += column + 1 < sqlite3_column_count(statement) ? "|" : "\n";
+      }
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return out;
+  };
+  const std::string asideSql =
+      "SELECT quote(key), type, quote(value), reason FROM entries_kept_aside ORDER BY rowid";
+  const std::string expected =
+      "'text as int'|int|'abc'|not a valid int\n"
+      "'too big'|int|4294967296|not a valid int\n"
+      "'float bits'|float|4294967296|not a valid float\n"
+      "'real float'|float|0.5|not a valid float\n"
+      "'no value'|string|NULL|not a valid string\n"
+      "'a blob'|string|X'0102'|not a valid string\n"
+      "'odd type'|bool|1|not a valid bool\n"
+      "X'00FF'|int|1|key is not text\n";
+  EXPECT_EQ(expected, keptAside(asideSql));
+  EXPECT_EQ("'good'\n", keptAside("SELECT quote(key) FROM entries"));
+
+  // A new value under a bad row's key leaves the kept copy alone, and a reopen keeps no second one.
   store->SetInt("too big", 1);
   ASSERT_TRUE(store->Save());
+  store.reset();
+  log.Clear();
   EXPECT_EQ(1, Open()->GetInt("too big"));
+  EXPECT_EQ(0u, log.Count(LogLevel::Warning));
+  EXPECT_EQ(expected, keptAside(asideSql));
 }
 
 TEST(SqliteStoreDataDir, OpensStoreDbInTheDataFolder) {

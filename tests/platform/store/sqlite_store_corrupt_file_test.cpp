@@ -59,6 +59,25 @@ const CorruptCase kCorruptCases[] = {
        for (size_t i = 4096; i < bytes.size(); i += 7) bytes[i] = static_cast<char>(0xa5);
        WriteBytes(path, bytes);
      }},
+    // A damaged index passes SQLite's quick check; only the full one sees it.
+    {"index_out_of_step",
+     [](const std::string& path) {
+       MakeStore(path);
+       std::string bytes = ReadBytes(path);
+       const size_t pageSize = (static_cast<unsigned char>(bytes[16]) << 8) |
+                               static_cast<unsigned char>(bytes[17]);
+       ASSERT_GE(pageSize, 512u);
+       bool changed = false;
+       for (size_t page = pageSize; page < bytes.size() && !changed; page += pageSize) {
+         if (bytes[page] != 0x0a) continue;  // not a leaf page of an index
+         const size_t at = bytes.find("key2", page);
+         if (at == std::string::npos || at >= page + pageSize) continue;
+         bytes[at + 3] = bytes[at + 3] == '9' ? '8' : '9';
+         changed = true;
+       }
+       ASSERT_TRUE(changed) << "no index page found";
+       WriteBytes(path, bytes);
+     }},
     {"foreign_table",
      [](const std::string& path) {
        store_test::RunSql(path, "CREATE TABLE entries (a, b); INSERT INTO entries VALUES (1, 2);");

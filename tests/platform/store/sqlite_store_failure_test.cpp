@@ -130,6 +130,39 @@ TEST_F(FailedSaveTest, ReadOnlyFile) {
   ExpectBothOnDiskAfterSave(store, path);
 }
 
+// A store that could not be read at launch plays on defaults; when the file later opens and holds
+// the player's records, nothing of this run may be written over them.
+TEST_F(FailedSaveTest, LockedAtLaunchNeverOverwritesTheRecords) {
+  {
+    SqliteKeyValueStore store(path);
+    store.SetString("Player", "1.500.3.2.10.0");
+    store.SetInt("GameSession", 40);
+    ASSERT_TRUE(store.Save());
+  }
+  // In WAL mode only a connection in exclusive locking mode keeps readers out.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(SQLITE_OK, sqlite3_open(path.c_str(), &other));
+  ASSERT_EQ(SQLITE_OK, sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT",
+                                    nullptr, nullptr, nullptr));
+  LogCapture log;
+  SqliteKeyValueStore store(path);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "could not be loaded: playing on defaults"));
+  EXPECT_FALSE(store.HasKey("Player"));
+  sqlite3_close(other);
+
+  // The game saves its defaults once the lock has gone.
+  store.SetString("Player", "1.0.10.0.0.0");
+  store.SetInt("GameSession", 1);
+  EXPECT_FALSE(store.Save());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "could not be read at launch"));
+  EXPECT_FALSE(store.Save());  // and stays so for the run
+  EXPECT_EQ("1.0.10.0.0.0", store.GetString("Player"));
+
+  SqliteKeyValueStore nextLaunch(path);
+  EXPECT_EQ("1.500.3.2.10.0", nextLaunch.GetString("Player"));
+  EXPECT_EQ(40, nextLaunch.GetInt("GameSession"));
+}
+
 TEST_F(FailedSaveTest, FolderMissingAtOpen) {
   std::filesystem::remove_all(folder);
   LogCapture log;

@@ -6,6 +6,8 @@
 
 #include "ai_test_support.h"
 #include "data/race_data.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "platform/time/game_time.h"
@@ -13,6 +15,7 @@
 #include "racing/ai/ai_car_controller.h"
 #include "racing/ai/ai_manager.h"
 #include "racing/ai/ai_speed_limits_selector.h"
+#include "racing/ai/opponent_hunter.h"
 #include "racing/race/game_controller.h"
 #include "racing/race/race_switches.h"
 #include "racing/track/track_controller.h"
@@ -114,6 +117,34 @@ TEST_F(LoopRaceTest, EachOpponentDrivesWithTheMapSkillStretchedByItsDistanceToTh
   EXPECT_NEAR(DriverOf(1)->outputThrottle, 1.5f, 1e-5f);
 }
 
+TEST_F(LoopRaceTest, EachOpponentCapsItsSpeedByItsOwnCarsTopSpeed) {
+  BuildRace({.racers = 3});
+  // Upgrades and cars differ: none of these is the vehicle model's built-in 300.
+  const float topSpeeds[] = {41.0f, 37.5f, 52.0f};
+  for (int id = 0; id < 3; ++id) {
+    RaceData::current->racers[static_cast<size_t>(id)].carParams.dtParams.maxSpeed = topSpeeds[id];
+  }
+  Track().SetupCars(Game().CarList());
+  Frames(1);
+  for (int id = 1; id < 3; ++id) {
+    ASSERT_NE(DriverOf(id), nullptr) << id;
+    EXPECT_FLOAT_EQ(DriverOf(id)->BaseMaxSpeed(), topSpeeds[id]) << id;
+  }
+}
+
+TEST_F(LoopRaceTest, AForcedEndEstimatesTheFirstOpponentAtItsOwnSkill) {
+  BuildRace({.racers = 3, .skill = 1.25f, .laps = 2});
+  Frames(1);
+  float chain = 0;
+  for (size_t i = 0; i < Track().points.size(); ++i) {
+    chain += engine::math::Distance(Track().points[i]->transform().Position(),
+                                    Track().points[(i + 1) % Track().points.size()]->transform().Position());
+  }
+  Track().ForceFinishRace();
+  // 1.6 times the chain, at 40 a second times the skill, two laps.
+  EXPECT_NEAR(Track().GetTotalTimeForRacer(1), 1.6f * chain / (40.0f * 1.25f) * 2.0f, 1e-2f);
+}
+
 // --- cars ahead and alongside ---
 
 struct AheadCase {
@@ -150,6 +181,23 @@ TEST_F(LoopRaceTest, ASlowerCarAheadIsAvoidedAFasterOneIsNot) {
   EXPECT_FALSE(DriverOf(2)->IsObstacleAhead()) << "nothing is ahead of the leading car";
 }
 
+TEST_F(LoopRaceTest, APathPointFarToTheSideSteersPastFullLockAndDrifts) {
+  BuildRace({.racers = 2});
+  StartRace();
+  for (int id = 0; id < 2; ++id) Pin(id);
+  PlaceOnLoop(0, 200.0f);
+  PlaceOnLoop(1, 20.0f);
+  // Turned a quarter off the racing line: the next point lies almost straight beside it.
+  Car& car = CarOf(1);
+  const engine::Quaternion along = car.transform().Rotation();
+  car.transform().SetRotation(along * engine::math::AngleAxis(-90.0f, engine::Vector3(0, 1, 0)));
+  engine::Physics::SyncTransforms();
+  Frames(1);
+  EXPECT_GT(std::fabs(DriverOf(1)->outputSteer), 4.0f) << "up to five times full lock, as the skill's steer factor gives";
+  EXPECT_LE(std::fabs(DriverOf(1)->outputSteer), 5.0f);
+  EXPECT_TRUE(DriverOf(1)->outputDrift);
+}
+
 // --- stuck cars ---
 
 TEST_F(LoopRaceTest, ACarStuckForJustOverThreeSecondsIsPutBackAheadOfItsNearestPoint) {
@@ -178,22 +226,32 @@ TEST_F(LoopRaceTest, ACarStuckForJustOverThreeSecondsIsPutBackAheadOfItsNearestP
   EXPECT_FALSE(log.Contains("[Game] Reset car: 2"));
 }
 
-class OutOfTheRace : public LoopRaceTest, public testing::WithParamInterface<std::string> {};
+struct StuckCase {
+  std::string state;
+  bool putBack;
+};
 
-TEST_P(OutOfTheRace, IsNotPutBackWhenStuck) {
+class StuckAfterItsRace : public LoopRaceTest, public testing::WithParamInterface<StuckCase> {};
+
+// A finished car still drives round (the player's car under a computer driver after the line);
+// a wrecked or eliminated one has nobody driving it.
+TEST_P(StuckAfterItsRace, IsPutBackOnlyWhileSomebodyDrivesIt) {
   BuildRace({.racers = 2});
   StartRace();
   Pin(1);
-  const std::string reason = GetParam();
-  if (reason == "finished") Track().SetRacerFinished(1);
-  if (reason == "wrecked") CarOf(1).Explode();
-  if (reason == "eliminated") CarOf(1).ToggleInput(false);
+  const StuckCase& c = GetParam();
+  if (c.state == "finished") Track().SetRacerFinished(1);
+  if (c.state == "wrecked") CarOf(1).Explode();
+  if (c.state == "eliminated") CarOf(1).ToggleInput(false);
   log.Clear();
   Seconds(5.0f);
-  EXPECT_FALSE(log.Contains("[Game] Reset car: 1"));
+  EXPECT_EQ(log.Contains("[Game] Reset car: 1"), c.putBack) << c.state;
 }
 
-INSTANTIATE_TEST_SUITE_P(Reasons, OutOfTheRace, testing::Values("finished", "wrecked", "eliminated"));
+INSTANTIATE_TEST_SUITE_P(States, StuckAfterItsRace,
+                         testing::Values(StuckCase{"finished", true}, StuckCase{"wrecked", false},
+                                         StuckCase{"eliminated", false}),
+                         [](const testing::TestParamInfo<StuckCase>& info) { return info.param.state; });
 
 // --- nitro ---
 
@@ -269,6 +327,49 @@ TEST_F(LoopRaceTest, AutopilotDrivesThePlayersCarWithoutRubberBandOrNitro) {
   EXPECT_GT(Track().racerDatas[0].totalPointIndex, 10) << "it follows the path";
 }
 
+TEST_F(LoopRaceTest, TheHuntingAutopilotCrawlsAndSteersAtAnOpponentPassingOnItsLeft) {
+  RaceSwitches::hunt = true;
+  RaceSwitches::autopilot = true;
+  BuildRace({.racers = 3});
+  Frames(1);
+  auto* hunter = dynamic_cast<OpponentHunter*>(CarOf(0).dt->input.Get());
+  ASSERT_NE(hunter, nullptr);
+  ASSERT_NE(DriverOf(0), nullptr) << "it still follows the path";
+  StartRace();
+  for (int id = 1; id < 3; ++id) Pin(id);
+  PlaceOnLoop(1, 200.0f);
+  PlaceOnLoop(2, 160.0f);
+  PlaceOnLoop(0, 0.0f);
+  Frames(1);
+  EXPECT_FLOAT_EQ(hunter->throttle, DriverOf(0)->outputThrottle) << "nobody near: it drives the path";
+  const auto rolling = [this] {
+    CarOf(0).GetComponent<engine::Rigidbody>()->SetVelocity(CarOf(0).transform().Forward() * 10.0f);
+    CarOf(0).dt->velo = 10.0f;
+  };
+  rolling();
+  Frames(1);
+  EXPECT_FLOAT_EQ(hunter->throttle, 0.0f) << "and crawls, letting the field come up";
+
+  // An opponent alongside on its left, then one on its right.
+  PlaceOnLoop(0, 0.0f);
+  PlaceOnLoop(1, 3.0f, -4.0f);
+  Frames(1);
+  EXPECT_LT(hunter->steer, 0.0f) << "at the car on its left";
+  EXPECT_FLOAT_EQ(hunter->throttle, 1.0f);
+  PlaceOnLoop(1, 3.0f, 4.0f);
+  PlaceOnLoop(0, 0.0f);
+  rolling();
+  Frames(1);
+  EXPECT_FLOAT_EQ(hunter->throttle, 0.0f) << "a car on its right would strike the hunter's own flank";
+  // A wrecked opponent is no quarry.
+  PlaceOnLoop(1, 3.0f, -4.0f);
+  CarOf(1).hitPoints = 0;
+  PlaceOnLoop(0, 0.0f);
+  rolling();
+  Frames(1);
+  EXPECT_FLOAT_EQ(hunter->throttle, 0.0f);
+}
+
 // --- path ---
 
 class PathLength : public LoopRaceTest, public testing::WithParamInterface<int> {};
@@ -297,7 +398,7 @@ TEST_F(LoopRaceTest, ThePlayersCarHandedOverAtTheFinishFollowsThePathWithSkillOn
   BuildRace({.racers = 3, .skill = 0.8f, .skillModifier = 0.5f, .nitroFactor = 1.0f});
   StartRace();
   Seconds(1.0f);
-  CarOf(0).TogglePlayerControlled(false);
+  CarOf(0).TogglePlayerControlled(false, *CarOf(0).gameObject().AddComponent<AICarController>());
   Frames(2);
   AICar* driver = DriverOf(0);
   ASSERT_NE(driver, nullptr);
@@ -317,7 +418,7 @@ TEST_F(LoopRaceTest, RemovingTheComputerDriverTakesItsPartsOffTheCar) {
   BuildRace({.racers = 2});
   StartRace();
   ASSERT_NE(DriverOf(1), nullptr);
-  CarOf(1).TogglePlayerControlled(true);
+  CarOf(1).TogglePlayerControlled(true, *CarOf(1).gameObject().AddComponent<MobileCarController>());
   Frames(1);
   EXPECT_EQ(CarOf(1).GetComponent<AICar>(), nullptr);
   EXPECT_EQ(CarOf(1).GetComponent<AISpeedLimitsSelector>(), nullptr);
@@ -328,17 +429,15 @@ TEST_F(LoopRaceTest, RemovingTheComputerDriverTakesItsPartsOffTheCar) {
 // --- a whole race ---
 
 TEST_F(LoopRaceTest, ComputerDriversFinishTheRaceAndTheRaceAsksForTheMenu) {
-  int menuMissing = 0;
   RaceSwitches::autopilot = true;
-  RaceSwitches::menuMissing = [&] { ++menuMissing; };
   BuildRace({.racers = 3, .laps = 1});
   StartRace();
-  for (int second = 0; second < 90 && menuMissing == 0; ++second) Seconds(1.0f);
-  EXPECT_EQ(menuMissing, 1);
+  const std::string menuAsked = "[Game] Loading \"Menu\"";
+  for (int second = 0; second < 90 && !log.Contains(menuAsked); ++second) Seconds(1.0f);
+  ASSERT_TRUE(log.Contains(menuAsked));
   for (int id = 0; id < 3; ++id) {
     EXPECT_TRUE(log.Contains("[Game] Race finished by: " + std::to_string(id))) << id;
   }
-  EXPECT_TRUE(log.Contains("[Game] Loading \"Menu\""));
   EXPECT_FALSE(log.Contains("[Game] Reset car:"));
   EXPECT_TRUE(RaceData::current->isFinished);
 }

@@ -29,6 +29,7 @@ void AiTest::SetUp() {
   RegisterRacingVehicleTypes();
   RegisterRacingRaceTypes();
   ASSERT_TRUE(engine::Physics::LoadSettings("ProjectSettings/Physics"));
+  StayOnTheTrack();
 }
 
 engine::Vector3 LoopRaceTest::LoopPoint(float degrees) const {

@@ -5,7 +5,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/scene/world.h"
 #include "racing/audio/register_types.h"
-#include "racing/vehicle/car_hooks.h"
+#include "racing/vehicle/car.h"
 #include "racing/vehicle/register_types.h"
 
 namespace car_audio_test {
@@ -38,6 +38,7 @@ MixerCar MakeMixerCar(bool withCar) {
   MixerCar m;
   m.car = engine::GameObject::Create("Car");
   if (withCar) {
+    m.hub = m.car->AddComponent<Car>();
     m.dt = m.car->AddComponent<Drivetrain>();
     // Never steps: the speed stays as set.
     m.dt->SetEnabled(false);

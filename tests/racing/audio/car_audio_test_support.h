@@ -44,6 +44,8 @@ class CarAudioTest : public testing_support::EngineTest {
 // whose pedals are set by hand, and the mixer on a child with every source at volume 1.
 struct MixerCar {
   engine::GameObject* car = nullptr;
+  // The hub whose events the mixer follows.
+  Car* hub = nullptr;
   Drivetrain* dt = nullptr;
   CarController* input = nullptr;
   CarSounds* sounds = nullptr;

@@ -3,18 +3,16 @@
 #include "../vehicle/vehicle_test_support.h"
 #include "racing/audio/car_sounds.h"
 #include "racing/audio/register_types.h"
-#include "racing/vehicle/car_hooks.h"
 
 namespace vehicle_test {
 namespace {
 
-// Template cars whose vehicle model calls the sound hooks.
+// Template cars whose mixers follow their own car.
 class CarSoundsOnCarsTest : public VehicleTest {
  protected:
   void SetUp() override {
     VehicleTest::SetUp();
-    RegisterCarSoundHooks();
-  }
+    }
 };
 
 TEST_F(CarSoundsOnCarsTest, NitroLightsTheBurstAndGoingOutTheTail) {

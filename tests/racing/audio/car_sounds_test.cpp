@@ -7,7 +7,7 @@
 #include "platform/physics/collision.h"
 #include "racing/audio/register_types.h"
 #include "racing/race/game_controller.h"
-#include "racing/vehicle/car_hooks.h"
+#include "racing/vehicle/car.h"
 #include "support/log_capture.h"
 
 namespace car_audio_test {
@@ -127,18 +127,17 @@ TEST_F(CarSoundsTest, SkidVolumeFromSlip) {
   };
   const std::vector<Case> cases = {{0.0f, 0.0f}, {0.2f, 0.0f}, {0.1f, 0.0f}, {0.6f, 0.5f}, {1.0f, 1.0f}};
   MixerCar m = MakeMixerCar();
-  RegisterCarSoundHooks();
   m.SetSpeed(1.0f);
   for (const Case& c : cases) {
     // As the vehicle model feeds it.
-    CarHooks::skidVolume(*m.dt, c.slip);
+    m.hub->skidding.Raise(c.slip);
     Frames(1);
     EXPECT_NEAR(m.sounds->skidVolume, c.skidVolume, 1e-6f) << c.slip;
     EXPECT_NEAR(m.sounds->skidSource->Volume(), c.skidVolume, 1e-6f) << c.slip;
   }
   // At standstill the shaped speed is a quarter.
   m.SetSpeed(0.0f);
-  CarHooks::skidVolume(*m.dt, 0.6f);
+  m.hub->skidding.Raise(0.6f);
   Frames(1);
   EXPECT_NEAR(m.sounds->skidSource->Volume(), 0.125f, 1e-6f);
 }
@@ -224,23 +223,22 @@ TEST_F(CarSoundsTest, CrashSoundByImpact) {
 
 TEST_F(CarSoundsTest, CrashesInARowShareTheTwoSounds) {
   MixerCar m = MakeMixerCar();
-  RegisterCarSoundHooks();
   const engine::Collision strong = Impact(Vector3(0, 0, -20), Vector3(0, 0, 1));
-  CarHooks::crash(*m.dt, strong);
+  m.hub->crashed.Raise(strong);
   EXPECT_TRUE(m.sounds->crashHighSource->IsPlaying());
   EXPECT_FALSE(m.sounds->crashLowSource->IsPlaying());
   Frames(3);
   // The high sound still plays: the low one takes the second, at full loudness.
-  CarHooks::crash(*m.dt, strong);
+  m.hub->crashed.Raise(strong);
   EXPECT_TRUE(m.sounds->crashLowSource->IsPlaying());
   EXPECT_NEAR(m.sounds->crashLowSource->Volume(), 1.0f, 1e-6f);
   // Both busy: a third is dropped, and does not turn the low one down.
-  CarHooks::crash(*m.dt, Impact(Vector3(0, 0, -3), Vector3(0, 0, 1)));
+  m.hub->crashed.Raise(Impact(Vector3(0, 0, -3), Vector3(0, 0, 1)));
   EXPECT_NEAR(m.sounds->crashLowSource->Volume(), 1.0f, 1e-6f);
   // Once the high one has ended it is free again.
   Seconds(0.7f);
   EXPECT_FALSE(m.sounds->crashHighSource->IsPlaying());
-  CarHooks::crash(*m.dt, strong);
+  m.hub->crashed.Raise(strong);
   EXPECT_TRUE(m.sounds->crashHighSource->IsPlaying());
 }
 

@@ -2,7 +2,7 @@
 
 #include "car_audio_test_support.h"
 #include "racing/audio/register_types.h"
-#include "racing/vehicle/car_hooks.h"
+#include "racing/vehicle/car.h"
 #include "support/log_capture.h"
 
 namespace car_audio_test {
@@ -155,11 +155,10 @@ TEST_F(NitroSoundTest, PauseHoldsTheParts) {
   EXPECT_FALSE(n->end->IsPlaying());
 }
 
-TEST_F(NitroSoundTest, HooksReachTheCarsNitroSound) {
-  RegisterCarSoundHooks();
-  CarHooks::startNitroSound(*car.dt);
+TEST_F(NitroSoundTest, TheCarsNitroEventsReachItsNitroSound) {
+  car.hub->nitroStarted.Raise();
   EXPECT_TRUE(n->start->IsPlaying());
-  CarHooks::stopNitroSound(*car.dt);
+  car.hub->nitroStopped.Raise();
   EXPECT_TRUE(n->end->IsPlaying());
 }
 

@@ -5,7 +5,6 @@
 #include "platform/render/register_types.h"
 #include "platform/scene/transform.h"
 #include "racing/cameras/register_types.h"
-#include "racing/vehicle/car_hooks.h"
 
 namespace camera_test {
 

@@ -5,7 +5,6 @@
 #include "camera_test_support.h"
 #include "platform/scene/transform.h"
 #include "racing/race/game_controller.h"
-#include "racing/vehicle/car_hooks.h"
 
 namespace camera_test {
 namespace {
@@ -149,8 +148,7 @@ TEST_F(FollowCameraTest, RootFollowsTheCarAfterTheFinishToo) {
 TEST_F(FollowCameraTest, WallHitOfTheFollowedCarDipsTheView) {
   Drive(20);
   Seconds(10);
-  ASSERT_TRUE(CarHooks::shakeForTarget);
-  CarHooks::shakeForTarget(0, 1.0f);
+  car->WallHit(10.0f, 20.0f);
   EXPECT_TRUE(rig->isShaking);
   EXPECT_FLOAT_EQ(0.2f, rig->shakeMagnitude);
   EXPECT_FLOAT_EQ(-1.0f, rig->speedFactor);
@@ -166,14 +164,17 @@ TEST_F(FollowCameraTest, HitsOfOtherCarsChangeNothing) {
   Drive(20);
   Seconds(10);
   const float before = camera->fieldOfView;
-  CarHooks::shakeForTarget(3, 1.0f);
+  Car* other = engine::GameObject::Create("Other")->AddComponent<Car>();
+  other->id = 3;
+  other->WallHit(10.0f, 20.0f);
+  other->CarLanded(2.0f);
   Frames(1);
   EXPECT_FALSE(rig->isShaking);
   EXPECT_FLOAT_EQ(0.0f, rig->shakeMagnitude);
   EXPECT_NEAR(before, camera->fieldOfView, 1e-3f);
 }
 
-// The car's own hit rules reach the camera through its hook.
+// The car's own hit rules reach the camera through its events.
 TEST_F(FollowCameraTest, TheCarsWallHitsAndLandingsShakeTheView) {
   Drive(20);
   car->WallHit(10.0f, 20.0f);
@@ -181,14 +182,11 @@ TEST_F(FollowCameraTest, TheCarsWallHitsAndLandingsShakeTheView) {
   car->CarLanded(1.0f);
   EXPECT_FLOAT_EQ(0.1f, rig->shakeMagnitude);
   EXPECT_FLOAT_EQ(-1.0f, rig->speedFactor);
-  car->id = 3;  // now another racer's car
-  car->WallHit(10.0f, 20.0f);
-  EXPECT_FLOAT_EQ(0.1f, rig->shakeMagnitude);
 }
 
 TEST_F(FollowCameraTest, ShakeDecaysAtItsRateAndStops) {
   Drive(20);
-  rig->ShakeForTarget(0, 2.0f);
+  rig->Shake(2.0f);
   EXPECT_FLOAT_EQ(0.4f, rig->shakeMagnitude);
   Frames(1);
   // Each step's offset has the size before that step's decay, in the camera's x-y plane.
@@ -262,11 +260,24 @@ TEST(FollowCameraSoftClamp, HalvesWhatLiesOutside) {
   EXPECT_FLOAT_EQ(75.0f, FollowCamera::SoftClampFOV(75, 60, 90, 2));
 }
 
-TEST_F(FollowCameraTest, DestroyedRigLeavesTheHookHarmless) {
+TEST_F(FollowCameraTest, LandingShakesByTimeInTheAirAndAnotherTargetTakesOver) {
+  car->CarLanded(3.0f);
+  EXPECT_FLOAT_EQ(0.2f, rig->shakeMagnitude) << "two seconds in the air at most";
+  rig->isShaking = false;
+  rig->shakeMagnitude = 0;
+  Car* next = engine::GameObject::Create("Next")->AddComponent<Car>();
+  rig->SetTarget(*next);
+  car->WallHit(10.0f, 20.0f);
+  EXPECT_FALSE(rig->isShaking) << "the car it no longer follows";
+  next->CarLanded(0.4f);
+  EXPECT_FLOAT_EQ(0.2f * 0.2f, rig->shakeMagnitude);
+}
+
+TEST_F(FollowCameraTest, DestroyedRigLeavesTheCarsEventsHarmless) {
   engine::Destroy(&rig->gameObject());
   Frames(1);
   EXPECT_FALSE(FollowCamera::instance);
-  CarHooks::shakeForTarget(0, 1.0f);
+  car->WallHit(10.0f, 20.0f);
   EventExtensions::Fire(GameController::RaceFinishedEvent);
   Frames(1);
 }

@@ -27,7 +27,6 @@ class CarEffectsPictureTest : public VehicleTest {
  protected:
   void SetUp() override {
     VehicleTest::SetUp();
-    RegisterCarEffectHooks();
     engine::RenderSettings::Current() = engine::RenderSettings{};
     if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     engine::RenderConfig config;
@@ -100,6 +99,9 @@ TEST_F(CarEffectsPictureTest, ShadowDarkensTheTrackUnderTheCar) {
 
 TEST_F(CarEffectsPictureTest, SkidMarksShowWhereTheWheelsSlid) {
   Car* car = SpawnCar(0, true, "Car1", Vector3(-3, 0, 0));
+  car->wheels->AddSkidmarks([](const std::string& suffix, float groundOffset) -> engine::Behaviour* {
+    return Skidmarks::CreateSkidmarks(suffix, ProjectMaterials::Skids(), groundOffset);
+  });
   Steps(5);
   // Sliding sideways to the right; the grip turns the slide forward.
   Body(*car).SetVelocity(car->transform().Right() * 8.0f);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "../vehicle/vehicle_test_support.h"
@@ -19,19 +20,17 @@
 #include "racing/effects/register_types.h"
 #include "racing/effects/skidmarks.h"
 #include "racing/effects/spark_controller.h"
-#include "racing/vehicle/car_hooks.h"
 
 namespace vehicle_test {
 namespace {
 
 namespace math = engine::math;
 
-// Cars from the committed templates with their effects answering the car's hooks.
+// Cars from the committed templates with their effects following their own car.
 class CarEffectsTest : public VehicleTest {
  protected:
   void SetUp() override {
     VehicleTest::SetUp();
-    RegisterCarEffectHooks();
   }
   static CarMaterials& Materials(Car& car) { return *CarMaterials::Of(car.gameObject()); }
   static SparkController& Sparks(Car& car) { return *car.gameObject().GetComponent<SparkController>(); }
@@ -76,7 +75,7 @@ TEST_F(CarEffectsTest, SparksOnTheFlankThatTouches) {
                     : c.car ? ProjectMaterials::PhysicCar()
                             : ProjectMaterials::PhysicFloors();
     Touch touch(*car, Vector3(c.x, 0.2f, 0.5f), material, Vector3(0, 0, -10), Vector3(-1, 0, 0));
-    sparks.OnCollisionEnter(touch.collision);
+    car->OnCollisionEnter(touch.collision);
     EXPECT_EQ(sparks.leftSparklesOn, c.left) << c.x;
     EXPECT_EQ(sparks.rightSparklesOn, c.right) << c.x;
     EXPECT_EQ(sparks.leftSparkles->ParticleCount(), c.left ? 60 : 0) << c.x;
@@ -93,23 +92,23 @@ TEST_F(CarEffectsTest, SparksPlayWhileScrapingStopWhenHeadOnOrApart) {
   SparkController& sparks = Sparks(*car);
   // Sliding along a wall on the right.
   Touch scrape(*car, Vector3(1.0f, 0.2f, 0.0f), ProjectMaterials::PhysicWalls(), Vector3(0, 0, -15), Vector3(-1, 0, 0));
-  sparks.OnCollisionEnter(scrape.collision);
-  sparks.OnCollisionStay(scrape.collision);
+  car->OnCollisionEnter(scrape.collision);
+  car->OnCollisionStay(scrape.collision);
   EXPECT_TRUE(sparks.rightSparkles->IsPlaying());
   EXPECT_FALSE(sparks.leftSparkles->IsPlaying());
   // Turned into it.
   Touch headOn(*car, Vector3(1.0f, 0.2f, 0.0f), ProjectMaterials::PhysicWalls(), Vector3(10, 0, -1), Vector3(-1, 0, 0));
-  sparks.OnCollisionStay(headOn.collision);
+  car->OnCollisionStay(headOn.collision);
   EXPECT_FALSE(sparks.rightSparkles->IsPlaying());
-  sparks.OnCollisionStay(scrape.collision);
+  car->OnCollisionStay(scrape.collision);
   EXPECT_TRUE(sparks.rightSparkles->IsPlaying());
   // Another material's contact changes nothing.
   Touch floor(*car, Vector3(1.0f, 0.2f, 0.0f), ProjectMaterials::PhysicFloors(), Vector3(10, 0, -1), Vector3(-1, 0, 0));
-  sparks.OnCollisionStay(floor.collision);
-  sparks.OnCollisionExit(floor.collision);
+  car->OnCollisionStay(floor.collision);
+  car->OnCollisionExit(floor.collision);
   EXPECT_TRUE(sparks.rightSparkles->IsPlaying());
   EXPECT_TRUE(sparks.rightSparklesOn);
-  sparks.OnCollisionExit(scrape.collision);
+  car->OnCollisionExit(scrape.collision);
   EXPECT_FALSE(sparks.rightSparkles->IsPlaying());
   EXPECT_FALSE(sparks.rightSparklesOn);
   EXPECT_FALSE(sparks.leftSparklesOn);
@@ -333,10 +332,13 @@ TEST_F(CarEffectsTest, FlareFlickersAndGlowPulses) {
   engine::World::Get().RemoveSystem(&engine::TweenSystem::Get());
 }
 
-// Only the player's four wheels lay marks, each on its own strip.
-TEST_F(CarEffectsTest, PlayersSlidingWheelsLaySkidMarks) {
+// Each of the four wheels lays marks on its own strip.
+TEST_F(CarEffectsTest, SlidingWheelsLaySkidMarks) {
   Ground();
   Car* player = SpawnCar(0, true, "Car1");
+  player->wheels->AddSkidmarks([](const std::string& suffix, float groundOffset) -> engine::Behaviour* {
+    return Skidmarks::CreateSkidmarks(suffix, ProjectMaterials::Skids(), groundOffset);
+  });
   SpawnCar(1, false, "Car1", Vector3(10, 0, 0));
   Steps(5);
   std::vector<Skidmarks*> strips;

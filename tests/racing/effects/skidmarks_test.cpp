@@ -9,7 +9,6 @@
 #include "platform/render/register_types.h"
 #include "racing/effects/register_types.h"
 #include "racing/effects/skidmarks.h"
-#include "racing/vehicle/car_hooks.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
 
@@ -41,9 +40,7 @@ class SkidmarksTest : public testing_support::EngineTest {
 };
 
 TEST_F(SkidmarksTest, NewStripObjectAtTheOriginWithTheSkidMaterial) {
-  RegisterCarEffectHooks();
-  engine::Behaviour* strip = CarHooks::createSkidmarks("Car3", 0.03f);
-  auto* created = dynamic_cast<Skidmarks*>(strip);
+  Skidmarks* created = Skidmarks::CreateSkidmarks("Car3", ProjectMaterials::Skids(), 0.03f);
   ASSERT_NE(created, nullptr);
   EXPECT_EQ(created->gameObject().Name(), "Skid_Car3");
   EXPECT_EQ(created->transform().Position(), Vector3(0.0f));
@@ -55,9 +52,10 @@ TEST_F(SkidmarksTest, NewStripObjectAtTheOriginWithTheSkidMaterial) {
   ASSERT_NE(created->mesh, nullptr);
   EXPECT_TRUE(created->mesh->IsDynamic());
   EXPECT_EQ(created->skidmarks.size(), 32u);
-  // The hook's marks land on that strip.
-  EXPECT_EQ(CarHooks::addSkidMark(*strip, Vector3(0.0f), kUp, 1.0f, -1), 0);
-  EXPECT_EQ(CarHooks::addSkidMark(*strip, Vector3(0, 0, 1), kUp, 1.0f, 0), 1);
+  // A wheel's marks land on that strip.
+  SkidStrip& strip = *created;
+  EXPECT_EQ(strip.AddSkidMark(Vector3(0.0f), kUp, 1.0f, -1), 0);
+  EXPECT_EQ(strip.AddSkidMark(Vector3(0, 0, 1), kUp, 1.0f, 0), 1);
 }
 
 TEST_F(SkidmarksTest, MarksSitAboveTheGroundWithTheirIntensity) {

@@ -11,6 +11,7 @@
 #include "platform/resources/object_template.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/world.h"
+#include "racing/hud/tutorial_window.h"
 #include "racing/hud/ui_control.h"
 #include "racing/race/game_controller.h"
 
@@ -144,6 +145,27 @@ TEST_F(HudScreenshotTest, ThePauseMenuDimsTheRaceBehindItsWindow) {
     const Rgb behind = At(shot, x, -4.0f);
     EXPECT_LT(behind.r + behind.g + behind.b, 3 * 120) << "dimmed at x " << x << " " << Describe(behind);
   }
+}
+
+TEST_F(HudScreenshotTest, TheTutorialsTitleAndHintReadOnItsPanel) {
+  LoadTrackWithOverlay();
+  Frames(1);
+  ASSERT_TRUE(TutorialWindow::Create(&Overlay().transform(), [] {}));
+  Seconds(1.0f);
+  const engine::Image shot = Shoot("hud_tutorial.png");
+  ASSERT_EQ(shot.width, kWidth);
+
+  EXPECT_TRUE(TextNear(shot, 0.0f, 2.0f, 1.6f, 0.3f)) << "the white title over the panel";
+  bool hint = false;
+  for (float dy = -0.3f; dy <= 0.3f && !hint; dy += 0.02f) {
+    for (float dx = -1.2f; dx <= 1.2f && !hint; dx += 0.02f) {
+      const Rgb p = At(shot, dx, -2.0f + dy);
+      hint = p.r > 200 && p.g > 160 && p.b < 120;
+    }
+  }
+  EXPECT_TRUE(hint) << "the yellow hint over the panel";
+  const Rgb panel = At(shot, 3.0f, 0.0f);
+  EXPECT_LT(panel.r, 60) << "the dark panel itself " << Describe(panel);
 }
 
 }  // namespace

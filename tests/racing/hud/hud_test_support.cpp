@@ -33,16 +33,21 @@ void OverlayRaceTest::TearDown() {
   ScriptedRaceTest::TearDown();
 }
 
-GameController& OverlayRaceTest::BuildOverlayRace(RaceType type, int racers) {
+GameController& OverlayRaceTest::BuildOverlayRace(RaceType type, int racers, bool withMinimap) {
   RaceData::current = std::make_unique<RaceData>(racers);
   RaceData::current->raceType = type;
   for (RacePlayerData& racer : RaceData::current->racers) racer.carParams.templateName = "Tests/Racing/ScriptedCar";
-  const engine::Json roots = engine::Json::parse(R"([
+  engine::Json roots = engine::Json::parse(R"([
     {"name": "Timer", "components": [{"type": "Timer"}]},
     {"name": "Track", "components": [{"type": "TrackController"}]},
     {"name": "Overlay", "template": "Prefabs/RaceOverlay"},
     {"name": "Game", "components": [{"type": "GameController", "fields": {"ui": "Overlay#UIControl", "track": "Track"}}]}
   ])");
+  if (withMinimap) {
+    // The track scene's minimap: a camera of its own in a corner of the screen.
+    roots.push_back(engine::Json::parse(
+        R"({"name": "Minimap", "components": [{"type": "Camera", "fields": {"rect": [0.8, 0.68, 0.18, 0.3]}}, {"type": "MinimapCam"}]})"));
+  }
   engine::InstantiateRoots(roots, "overlay race");
   return *GameController::instance;
 }

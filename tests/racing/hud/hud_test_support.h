@@ -21,7 +21,7 @@ class OverlayRaceTest : public race_test::ScriptedRaceTest {
  protected:
   void SetUp() override;
   void TearDown() override;
-  GameController& BuildOverlayRace(RaceType type, int racers);
+  GameController& BuildOverlayRace(RaceType type, int racers, bool withMinimap = false);
 
   engine::GameObject& Find(const std::string& path) const;
   bool Shown(const std::string& path) const { return Find(path).ActiveInHierarchy(); }

@@ -128,6 +128,7 @@ TEST_F(HudTest, SpeedShowsInTheChosenUnitsAndSettlesOnTheCarsSpeed) {
     dt->veloAbs = c.carSpeed;
     int shown = 0;
     int previous = 0;
+    int reachedAt = -1;
     for (int frame = 0; frame < 600; ++frame) {
       engine::FrameLoop::RunFrames(1);
       speed->Refresh();
@@ -135,8 +136,12 @@ TEST_F(HudTest, SpeedShowsInTheChosenUnitsAndSettlesOnTheCarsSpeed) {
       EXPECT_GE(shown, previous) << "a rising speed never drops back, frame " << frame;
       EXPECT_LE(shown, c.settled) << "never above the car's speed, frame " << frame;
       previous = shown;
+      if (shown == c.settled && reachedAt < 0) reachedAt = frame;
     }
     EXPECT_EQ(shown, c.settled) << "reaches the car's speed";
+    // Easing by 2 x delta leaves a gap under one unit after about 2.6 s from 200; that last
+    // unit snaps instead of creeping on for as long again.
+    EXPECT_LE(reachedAt, 180) << "settles within three seconds";
 
     dt->forcedStop = true;
     for (int frame = 0; frame < 600; ++frame) speed->Refresh();

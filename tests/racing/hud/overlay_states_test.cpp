@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "core/clock/timer.h"
 #include "core/extensions/helper.h"
 #include "hud_test_support.h"
 #include "platform/input/input.h"
 #include "platform/input/input_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
+#include "platform/render/renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/resources/object_template.h"
 #include "platform/time/game_time.h"
+#include "racing/cameras/minimap_cam.h"
 #include "racing/hud/bool_button.h"
 #include "racing/hud/control_buttons.h"
 #include "racing/hud/hud_displays.h"
@@ -127,7 +130,7 @@ TEST_F(OverlayStatesTest, LeavingThroughThePauseMenuLoadsTheMenuOnceAndLocksTheO
   Overlay().MenuAction();  // a double tap
   Frames(2);
   EXPECT_FALSE(Overlay().inputEnabled);
-  EXPECT_EQ(CountLines("[Scenes] No scene named \"Menu\""), 1u) << "the menu loads once";
+  EXPECT_EQ(CountLines("[Game] Loading \"Menu\""), 1u) << "the menu loads once";
   EXPECT_FALSE(Game().isPaused) << "leaving resumes game time";
   Expect({false, false, false, false, true, true, false}, "leaving: loading circle without the completed picture");
 
@@ -154,6 +157,33 @@ TEST_F(OverlayStatesTest, AfterTheFinishTheBackKeyDoesNothing) {
   Expect({false, false, false, false, true, true, true}, "finished after back");
 }
 
+TEST_F(OverlayStatesTest, AFinishInThePausedFrameResumesTheGameAndTheMenuLoads) {
+  BuildOverlayRace(RaceType::Classic, 4);
+  ToRacing();
+  // The pause tap and the player's crossing land in the same frame.
+  Overlay().PauseAction();
+  Game().RacerFinished(0, Timer::time);
+  EXPECT_FALSE(Game().isPaused);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+  Expect({false, false, false, false, true, true, true}, "finished, not paused");
+  Seconds(GameController::finishDelay + 0.1f);
+  EXPECT_TRUE(Race().isFinished);
+  EXPECT_EQ(CountLines("[Game] Loading \"Menu\""), 1u);
+}
+
+TEST_F(OverlayStatesTest, APauseTapAfterTheFinishDoesNothing) {
+  BuildOverlayRace(RaceType::Classic, 4);
+  ToRacing();
+  Game().RacerFinished(0, Timer::time);
+  Overlay().PauseAction();
+  EXPECT_FALSE(Game().isPaused);
+  Expect({false, false, false, false, true, true, true}, "finished after a pause tap");
+  Overlay().ResumeAction();
+  Expect({false, false, false, false, true, true, true}, "finished after a resume tap");
+  Seconds(GameController::finishDelay + 0.1f);
+  EXPECT_EQ(CountLines("[Game] Loading \"Menu\""), 1u);
+}
+
 TEST_F(OverlayStatesTest, PausingReleasesAHeldBrake) {
   BuildOverlayRace(RaceType::Classic, 4);
   ToRacing();
@@ -166,6 +196,16 @@ TEST_F(OverlayStatesTest, PausingReleasesAHeldBrake) {
   EXPECT_FALSE(buttons.Brake());
   Overlay().ResumeAction();
   EXPECT_FALSE(buttons.Brake());
+}
+
+TEST_F(OverlayStatesTest, TheTrackScenesMinimapIsSwitchedOff) {
+  BuildOverlayRace(RaceType::Classic, 4, true);
+  ASSERT_NE(MinimapCam::instance.Get(), nullptr);
+  ToRacing();
+  EXPECT_FALSE(MinimapCam::instance->gameObject().ActiveSelf()) << "no dark minimap box over the race";
+  EXPECT_FALSE(Hud().minimapEnabled);
+  Overlay().PauseAction();
+  EXPECT_FALSE(MinimapCam::instance->gameObject().ActiveSelf()) << "nor over the pause underlay";
 }
 
 TEST_F(OverlayStatesTest, ALapRaceShowsPositionAndLaps) {
@@ -301,6 +341,25 @@ TEST_F(OverlayTouchTest, TheNitroButtonFlipsTheSwitchAndTheBrakeHolds) {
   engine::InputSystem::Get().Scripted().TouchUp(0);
   Frames(1);
   EXPECT_FALSE(buttons.Brake());
+}
+
+TEST_F(OverlayTouchTest, TheShippedNitroButtonGlowsWhileHeldAndLetsGoWhenTheControlsHide) {
+  BuildOverlayRace(RaceType::Classic, 4);
+  ToRacing();
+  engine::Renderer* face = Find("ControlButtons/Nitro/Face").GetComponent<engine::Renderer>();
+  ASSERT_NE(face, nullptr);
+  const auto glow = [face] { return face->Material()->GetFloat("_ColorAmp"); };
+  EXPECT_FLOAT_EQ(glow(), 1.0f);
+  engine::Camera* cam = Find("OverlayCamera").GetComponent<engine::Camera>();
+  const engine::Vector3 p = cam->WorldToScreenPoint(Find("ControlButtons/Nitro").transform().Position());
+  engine::InputSystem::Get().Scripted().TouchDown(0, engine::Vector2(p.x, p.y));
+  Frames(1);
+  EXPECT_FLOAT_EQ(glow(), 1.3f) << "a finger on the button";
+  Overlay().controlButtons->Toggle(false);
+  EXPECT_FLOAT_EQ(glow(), 1.0f) << "the hidden control set lets go of it";
+  engine::InputSystem::Get().Scripted().TouchUp(0);
+  Frames(1);
+  EXPECT_FLOAT_EQ(glow(), 1.0f);
 }
 
 TEST_F(OverlayTouchTest, TheTutorialTakesEveryTapWhileItShows) {

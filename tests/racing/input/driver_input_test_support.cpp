@@ -17,7 +17,6 @@
 #include "platform/store/key_value_store.h"
 #include "platform/store/memory_key_value_store.h"
 #include "racing/race/register_types.h"
-#include "racing/vehicle/car_hooks.h"
 #include "racing/vehicle/mobile_car_controller.h"
 #include "racing/vehicle/register_types.h"
 

@@ -17,7 +17,6 @@
 #include "platform/resources/resources.h"
 #include "platform/scene/world.h"
 #include "platform/scenes/scene_manager.h"
-#include "racing/hud/loader_sprites.h"
 #include "racing/race/game_controller.h"
 
 namespace loader_test {
@@ -126,24 +125,6 @@ TEST_F(LoaderTest, TheTrophyIconIsTheTrophyAlreadyWonOnTheMap) {
     ASSERT_TRUE(screen.positionIcon->sprite) << c.icon;
     EXPECT_EQ(screen.positionIcon->sprite->Name(), c.icon);
   }
-}
-
-TEST_F(LoaderTest, TrophyIconsComeFromTheLoadersAtlas) {
-  const std::pair<GoalTrophy, const char*> cases[] = {{GoalTrophy::None, "TrophyNone"},
-                                                      {GoalTrophy::Bronze, "TrophyBronze"},
-                                                      {GoalTrophy::Silver, "TrophySilver"},
-                                                      {GoalTrophy::Gold, "TrophyGold"}};
-  for (const auto& [trophy, name] : cases) {
-    auto icon = LoaderSprites::GetTrophyIcon(trophy);
-    ASSERT_TRUE(icon) << name;
-    EXPECT_EQ(icon->Name(), name);
-    EXPECT_EQ(icon->GetTexture(), LoaderSprites::GetTrophyIcon(GoalTrophy::Gold)->GetTexture());
-  }
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
-  auto unknown = LoaderSprites::GetTrophyIcon(static_cast<GoalTrophy>(9));
-  ASSERT_TRUE(unknown);
-  EXPECT_EQ(unknown->Name(), "TrophyNone");
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Requested trophy icon not found: 9"));
 }
 
 TEST_F(LoaderTest, TheTemplateReadsCleanlyAndNamesEveryPart) {

@@ -116,7 +116,7 @@ TEST_F(PauseTest, AfterQuittingNeitherBackNorResumeDoAnything) {
   Frames(1);
   const auto lines = log.Lines();
   const auto menuLoads = std::count_if(lines.begin(), lines.end(), [](const auto& line) {
-    return line.text.find("No scene named \"Menu\"") != std::string::npos;
+    return line.text.find("[Game] Loading \"Menu\"") != std::string::npos;
   });
   EXPECT_EQ(menuLoads, 1) << "the menu is asked for once";
 }

@@ -11,6 +11,7 @@
 #include "platform/physics/physics.h"
 #include "platform/resources/object_template.h"
 #include "platform/scene/layers.h"
+#include "platform/scenes/scene_manager.h"
 #include "platform/store/key_value_store.h"
 #include "platform/store/memory_key_value_store.h"
 #include "racing/hud/race_finished_overlay.h"
@@ -18,7 +19,6 @@
 #include "racing/race/register_types.h"
 #include "racing/track/track_controller.h"
 #include "racing/vehicle/car.h"
-#include "racing/vehicle/car_hooks.h"
 #include "racing/vehicle/register_types.h"
 
 namespace race_test {
@@ -84,6 +84,8 @@ std::string ScriptedRaceTest::Flags() const {
 
 std::string ScriptedRaceTest::EndText() const { return Ui().raceFinishedOverlay->endTextDisplay->text; }
 
-bool ScriptedRaceTest::MenuRequested() const { return log.Contains("[Scenes] No scene named \"Menu\""); }
+bool ScriptedRaceTest::MenuRequested() const { return log.Contains("[Game] Loading \"Menu\""); }
+
+void RaceTest::StayOnTheTrack() { engine::World::Get().RemoveSystem(&engine::SceneManager::Get()); }
 
 }  // namespace race_test

@@ -31,6 +31,9 @@ class RaceTest : public testing_support::EngineTest {
   void TearDown() override;
   // From the scene's start to the release of the cars.
   void StartRace();
+  // Scene changes are asked for but never made: a race built in code stays on screen after it
+  // has asked for the menu.
+  static void StayOnTheTrack();
 
   testing_support::LogCapture log;
 };
@@ -40,6 +43,10 @@ class RaceTest : public testing_support::EngineTest {
 // "Tests/Racing/ScriptedCar") that stand wherever they are put.
 class ScriptedRaceTest : public RaceTest {
  protected:
+  void SetUp() override {
+    RaceTest::SetUp();
+    StayOnTheTrack();
+  }
   GameController& BuildRace(RaceType type, int racers);
 
   GameController& Game() const { return *GameController::instance; }

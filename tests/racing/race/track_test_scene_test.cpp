@@ -7,6 +7,8 @@
 #include "core/extensions/persistent_anchor.h"
 #include "data/data_manager.h"
 #include "data/debug_map_data.h"
+#include "data/map_data.h"
+#include "data/race_data.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/physics/physics.h"
@@ -15,6 +17,8 @@
 #include "race_test_support.h"
 #include "racing/cameras/follow_camera.h"
 #include "racing/hud/race_loader.h"
+#include "racing/race/checkpoint.h"
+#include "racing/race/checkpoint_set.h"
 #include "racing/hud/tutorial_window.h"
 #include "racing/hud/ui_control.h"
 #include "racing/race/race_start_countdown.h"
@@ -154,6 +158,37 @@ TEST_F(TrackTestSceneTest, AResetPutsTheCarAheadOfTheNearestPoint) {
   EXPECT_EQ(expected, Track().points[static_cast<size_t>((nearest + TrackController::resetPointsAhead) %
                                                           Track().PointCount())]
                           .Get());
+}
+
+TEST_F(TrackTestSceneTest, AResetInACheckpointRunStopsShortOfTheNextGate) {
+  MapData map;
+  map.raceType = RaceType::Checkpoints;
+  map.laps = 1;
+  map.checkpointsTemplateName = "TrackTest_checkpoints";
+  map.checkpointTimeout = 300;
+  RaceData::current = std::make_unique<RaceData>(1);
+  RaceData::current->map = &map;
+  RaceData::current->raceType = RaceType::Checkpoints;
+  LoadTrack();
+  Frames(1);
+  Seconds(GameController::startDelay + 0.1f);
+  CheckpointSet* set = Track().GetCheckpointSet();
+  ASSERT_NE(set, nullptr);
+  ASSERT_EQ(set->CurrentCheckpointIndex(), 0);
+  const int count = Track().PointCount();
+  const int gate = Track().GetNearestPointIndex(set->checkpoints[0]->transform().Position());
+  Car& player = CarOf(0);
+  for (int before : {2, 1, 0}) {
+    SCOPED_TRACE(before);
+    // The car stopped `before` points short of the gate's point, the gate still ahead.
+    const engine::Vector3 at = Track().points[static_cast<size_t>((gate - before + count) % count)]->transform().Position();
+    player.transform().SetPosition(at);
+    engine::Physics::SyncTransforms();
+    Game().ResetCar(0);
+    const int landed = Track().GetNearestPointIndex(player.transform().Position());
+    EXPECT_EQ(landed, (gate - 1 + count) % count) << "the point before the gate's, never past it";
+  }
+  EXPECT_EQ(set->CurrentCheckpointIndex(), 0);
 }
 
 TEST_F(TrackTestSceneTest, TheDataRootAndTheDebugMapLiveUnderThePersistentAnchor) {

@@ -3,7 +3,6 @@
 #include "platform/physics/collider.h"
 #include "racing/track/track_moving_object.h"
 #include "racing/track/track_moving_object_collider.h"
-#include "racing/vehicle/car_hooks.h"
 #include "track_content_test_support.h"
 
 namespace track_test {
@@ -82,17 +81,15 @@ TEST_F(TrafficTest, StartPointIsClampedToThePath) {
 TEST_F(TrafficTest, CarHittingTheTaggedColliderStopsItForGood) {
   TrackMovingObject& vehicle = Vehicle(0, true, 1.0f);
   Seconds(1.5f);
-  CarHooks::Clear();
   TrackMovingObject& other = Vehicle(2, true, 1.0f);
-  // Made after the hooks were cleared: the new collider answers them again.
-  ASSERT_TRUE(CarHooks::crashTraffic);
   engine::Collider* tagged = nullptr;
   for (engine::Collider* collider : vehicle.gameObject().GetComponentsInChildren<engine::Collider>()) {
     if (collider->CompareTag("MovingObjects")) tagged = collider;
   }
   ASSERT_NE(tagged, nullptr);
   EXPECT_NE(tagged->gameObject().GetComponent<TrackMovingObjectCollider>(), nullptr);
-  CarHooks::crashTraffic(*tagged);
+  // As the race passes on a car's traffic strike.
+  TrackMovingObjectCollider::CrashOn(*tagged);
   EXPECT_TRUE(vehicle.crashed);
   const engine::Vector3 stopped = vehicle.transform().Position();
   Seconds(3.0f);

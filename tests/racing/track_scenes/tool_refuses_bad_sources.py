@@ -28,6 +28,12 @@ CASES = [
     ("cuts out of order", "city_velmo", lambda s: s["track"].update(cuts=[0, 13, 8]), "cuts"),
     ("a branch to a cut that does not exist", "Velmo_map_3",
      lambda s: s["track"]["branches"][0].update(to=9), "names a cut"),
+    ("a scene without ground", "TrackTest",
+     lambda s: s["objects"].remove({"generated": "ground"}), "no ground"),
+    ("ground that ends near the road", "Velmo_map_3",
+     lambda s: s["track"]["ground"].update(size=600), "ground ends"),
+    ("a wall fence lower than the walls", "city_velmo",
+     lambda s: s["track"]["wallFence"].update(height=1.0), "fence"),
 ]
 
 

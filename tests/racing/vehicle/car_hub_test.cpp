@@ -2,7 +2,6 @@
 
 #include "platform/physics/physics.h"
 #include "racing/vehicle/car_collider.h"
-#include "racing/vehicle/car_hooks.h"
 #include "vehicle_test_support.h"
 
 namespace vehicle_test {
@@ -13,12 +12,17 @@ class CarHubTest : public VehicleTest {
   void SetUp() override {
     VehicleTest::SetUp();
     Ground();
-    CarHooks::carDestroyed = [this](Car& car) {
-      destroyed.push_back(car.id);
-      // The destruction race's rule: explode, input off.
-      car.Explode();
-      car.ToggleInput(false);
-    };
+  }
+  // Every car of these tests follows the destruction race's rule: explode, input off.
+  Car* SpawnCar(int id = 0, bool isPlayer = true, const std::string& name = "Test",
+                const Vector3& position = Vector3(0.0f)) {
+    Car* car = VehicleTest::SpawnCar(id, isPlayer, name, position);
+    car->destroyed.Add(this, &destroyed, [this](Car& wrecked) {
+      destroyed.push_back(wrecked.id);
+      wrecked.Explode();
+      wrecked.ToggleInput(false);
+    });
+    return car;
   }
   std::vector<int> destroyed;
 };
@@ -45,7 +49,7 @@ TEST_F(CarHubTest, LoadParamsTakesTheRacersSetUp) {
   p.dtParams = {320.0f, 5.0f, 8.3f, 26.5f, 45.6f, DrivetrainType::RWD};
   p.nitroParams = {70.0f, 2, 2.55f};
   engine::Color painted;
-  CarHooks::setColor = [&](Car&, const engine::Color& c) { painted = c; };
+  car->painted.Add(this, &painted, [&](const engine::Color& c) { painted = c; });
   p.color = engine::Color(0.2f, 0.4f, 0.6f);
   car->LoadParams(p);
   EXPECT_EQ(car->maxHitPoints, 14);
@@ -74,8 +78,8 @@ TEST_F(CarHubTest, DamageStopsAtZeroAndHealingStopsAtTheMaximum) {
 }
 
 TEST_F(CarHubTest, CarAtZeroInALapRaceCanBeHealedAndHitAgain) {
-  CarHooks::carDestroyed = [this](Car& car) { destroyed.push_back(car.id); };  // no destruction rule
-  Car* car = SpawnCar();
+  Car* car = VehicleTest::SpawnCar();  // no destruction rule
+  car->destroyed.Add(this, &destroyed, [this](Car& hit) { destroyed.push_back(hit.id); });
   car->HitReceived(12, Car::DamageSource::Track);
   EXPECT_EQ(car->hitPoints, 0);
   car->HitReceived(1, Car::DamageSource::Track);
@@ -139,29 +143,17 @@ TEST_F(CarHubTest, PauseKeepsTheVelocityOfACarInTheAir) {
 
 TEST_F(CarHubTest, PlayerAndComputerControlSwitch) {
   Car* ai = SpawnCar(1, false);
-  CarController* first = ai->dt->input.Get();
-  ai->TogglePlayerControlled(false);
-  EXPECT_EQ(ai->dt->input.Get(), first) << "already a computer car";
-
-  int players = 0;
-  int computers = 0;
-  CarHooks::addPlayerController = [&](GameObject& o) {
-    ++players;
-    return o.AddComponent<CarController>();
-  };
-  CarHooks::addAIController = [&](GameObject& o) {
-    ++computers;
-    return o.AddComponent<CarController>();
-  };
+  auto* player = ai->gameObject().AddComponent<CarController>();
   ai->dt->SetForcedSpeedLimit(100);
-  ai->TogglePlayerControlled(true);
+  ai->TogglePlayerControlled(true, *player);
   EXPECT_TRUE(ai->isPlayer);
-  EXPECT_EQ(players, 1);
+  EXPECT_EQ(ai->dt->input.Get(), player);
   EXPECT_EQ(ai->dt->forcedSpeedLimit, ai->dt->speedLimit);
   EXPECT_EQ(ai->dt->currentSpeedLimit, 100.0f) << "no recalculation";
-  ai->TogglePlayerControlled();
+  auto* computer = ai->gameObject().AddComponent<CarController>();
+  ai->TogglePlayerControlled(false, *computer);
   EXPECT_FALSE(ai->isPlayer);
-  EXPECT_EQ(computers, 1);
+  EXPECT_EQ(ai->dt->input.Get(), computer);
   Steps(1);
   EXPECT_EQ(ai->gameObject().GetComponents<CarController>().size(), 1u) << "the old drivers are gone";
 }
@@ -189,26 +181,27 @@ TEST_F(CarHubTest, DisabledInputZeroesTheDriver) {
 
 TEST_F(CarHubTest, CameraShakesForWallsAndLandings) {
   Car* car = SpawnCar(2, false);
-  std::vector<std::pair<int, float>> shakes;
-  CarHooks::shakeForTarget = [&](int id, float f) { shakes.emplace_back(id, f); };
+  std::vector<float> jolts;
+  std::vector<float> landings;
+  car->jolted.Add(this, &jolts, [&](float f) { jolts.push_back(f); });
+  car->landed.Add(this, &landings, [&](float t) { landings.push_back(t); });
   car->WallHit(3.0f, 20.0f);
-  EXPECT_TRUE(shakes.empty());
+  EXPECT_TRUE(jolts.empty());
   car->WallHit(-20.0f, 10.0f);
   car->WallHit(8.0f, 30.0f);
   car->CarLanded(3.0f);
   car->CollidedWithSomething(45.0f);
-  ASSERT_EQ(shakes.size(), 4u);
-  EXPECT_EQ(shakes[0].first, 2);
-  EXPECT_FLOAT_EQ(shakes[0].second, 0.5f * 0.5f) << "a negative angle counts as 5";
-  EXPECT_FLOAT_EQ(shakes[1].second, 0.8f);
-  EXPECT_FLOAT_EQ(shakes[2].second, 1.0f);
-  EXPECT_FLOAT_EQ(shakes[3].second, 30.0f);
+  ASSERT_EQ(jolts.size(), 3u);
+  EXPECT_FLOAT_EQ(jolts[0], 0.5f * 0.5f) << "a negative angle counts as 5";
+  EXPECT_FLOAT_EQ(jolts[1], 0.8f);
+  EXPECT_FLOAT_EQ(jolts[2], 30.0f);
+  EXPECT_EQ(landings, std::vector<float>{3.0f});
 }
 
 TEST_F(CarHubTest, ResetMeAsksTheRaceForThisCar) {
   Car* car = SpawnCar(2, false);
   std::vector<int> resets;
-  CarHooks::resetCar = [&](int id) { resets.push_back(id); };
+  car->resetRequested.Add(this, &resets, [&](Car& asking) { resets.push_back(asking.id); });
   car->ResetMe();
   EXPECT_EQ(resets, std::vector<int>{2});
   EXPECT_EQ(car->GetDebugString(), "10/10");

@@ -14,6 +14,7 @@
 #include "racing/effects/car_shadow.h"
 #include "racing/effects/spark_controller.h"
 #include "racing/vehicle/car_collider.h"
+#include "racing/vehicle/nitro.h"
 #include "support/log_capture.h"
 #include "vehicle_test_support.h"
 
@@ -185,6 +186,11 @@ TEST_F(CarTemplatesTest, EveryCarCarriesItsSoundsAndEffects) {
     EXPECT_EQ(distinct.size(), all.size()) << path;
     // The loop comes in 1.5 s before the burst ends.
     EXPECT_GT(nitro.start->ClipLength(), 1.5f) << path;
+
+    const Nitro* tank = object->GetComponent<Nitro>();
+    ASSERT_NE(tank, nullptr) << path;
+    EXPECT_EQ(tank->particles.size(), 2u) << path << ": embers at both exhausts";
+    for (const auto& system : tank->particles) EXPECT_NE(system.Get(), nullptr) << path;
 
     CarMaterials* materials = CarMaterials::Of(*object);
     ASSERT_NE(materials, nullptr) << path;

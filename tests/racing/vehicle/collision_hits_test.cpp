@@ -1,8 +1,8 @@
+#include <cmath>
 #include <vector>
 
 #include "platform/physics/box_collider.h"
 #include "platform/physics/collision.h"
-#include "racing/vehicle/car_hooks.h"
 #include "support/log_capture.h"
 #include "vehicle_test_support.h"
 
@@ -40,11 +40,12 @@ class HitsTest : public VehicleTest {
   void SetUp() override {
     VehicleTest::SetUp();
     Ground();
-    CarHooks::shakeForTarget = [this](int id, float factor) { shakes.push_back(factor); };
   }
+  void Shaken(float factor) { shakes.push_back(factor); }
 
   Car* Racer(int id, bool isPlayer, const Vector3& position, float yaw = 0.0f) {
     Car* car = SpawnCar(id, isPlayer, "Test", position, yaw);
+    car->jolted.Add(this, &HitsTest::Shaken);
     car->LoadParams(Params());
     return car;
   }
@@ -74,6 +75,8 @@ TEST_F(WallHitsTest, HeadingAndSpeedDecideDamageAndSpeedLoss) {
       {90.0f, 30.0f, 2, 0.5f},  {46.0f, 30.0f, 2, 0.5f},  {44.0f, 30.0f, 1, 0.75f}, {23.0f, 30.0f, 1, 0.75f},
       {22.0f, 30.0f, 0, 0.9f},  {22.0f, 20.5f, 0, 0.9f},  {22.0f, 19.5f, 0, 1.0f},  {10.0f, 25.0f, 0, 0.9f},
       {90.0f, 16.5f, 2, 0.5f},  {90.0f, 16.0f, 0, 1.0f},  {60.0f, 12.0f, 0, 1.0f},
+      // The edges themselves, whatever the rounding of the car's rotation.
+      {45.0f, 30.0f, 2, 0.5f},  {22.5f, 30.0f, 0, 0.9f},  {67.5f, 30.0f, 2, 0.5f},
   };
   for (const WallCase& c : cases) {
     Car* car = Racer(0, true, Vector3(0.0f), 90.0f - c.heading);
@@ -147,6 +150,27 @@ TEST_F(WallHitsTest, DrivingIntoAWallBeginsOneContactAndOneHit) {
   EXPECT_EQ(car->hitPoints, 8) << "one head-on begin, however long the car pushes";
   EXPECT_TRUE(car->dt->isCollidingWithWall);
   EXPECT_LT(car->transform().Position().z, 0.6f) << "the wall stops it";
+}
+
+// Nose against the wall at a standstill: the push-back acts only while the car moves and steers
+// away, so nothing frees it by itself; the brake reverses it out.
+TEST_F(WallHitsTest, ACarStoppedNoseFirstOnAWallReversesOutWithTheBrake) {
+  Car* car = Racer(0, true, Vector3(0, 0, -3.0f));
+  Steps(5);
+  Input(*car).throttle = 1;
+  Body(*car).SetVelocity(Vector3(0, 0, 30));
+  Steps(120);
+  const float stuck = car->transform().Position().z;
+  ASSERT_LT(std::fabs(car->dt->velo), 1.0f) << "pinned against the wall";
+  Input(*car).throttle = 0;
+  Input(*car).steer = 1;
+  Steps(60);
+  EXPECT_NEAR(car->transform().Position().z, stuck, 0.2f) << "steering at a standstill does not free it";
+  Input(*car).steer = 0;
+  Input(*car).brake = 1;
+  Steps(60);
+  EXPECT_LT(car->transform().Position().z, stuck - 1.0f) << "backs away from the wall";
+  EXPECT_LT(car->dt->velo, 0.0f);
 }
 
 // The ground probe's normal in the air is the whole gravity vector; the hit's angles must be
@@ -262,7 +286,7 @@ TEST_F(HitsTest, TrafficHitsCostOnePointWithACooldown) {
   truck->transform().SetPosition(Vector3(0, 1, 5));
   engine::Collider* truckCollider = truck->AddComponent<engine::BoxCollider>();
   std::vector<engine::Collider*> crashed;
-  CarHooks::crashTraffic = [&](engine::Collider& c) { crashed.push_back(&c); };
+  car->trafficStruck.Add(this, &crashed, [&](engine::Collider& c) { crashed.push_back(&c); });
   Steps(2);
 
   car->dt->OnCollisionEnter(Contact(*car, *truckCollider, Vector3(0, 0.5f, 2), 9.0f));
@@ -283,7 +307,7 @@ TEST_F(HitsTest, EachKindCountsOncePerCollision) {
   Car* other = Racer(1, false, Vector3(3.0f, 0, 0));
   Steps(2);
   int crashes = 0;
-  CarHooks::crash = [&](Drivetrain&, const engine::Collision&) { ++crashes; };
+  car->crashed.Add(this, &crashes, [&](const engine::Collision&) { ++crashes; });
   engine::Collision collision = Contact(*car, *BodyCollider(*other), car->transform().TransformPoint(Vector3(0.88f, 0.3f, 0)), 20.0f);
   collision.contacts.push_back(collision.contacts.front());
   collision.contacts.push_back(collision.contacts.front());

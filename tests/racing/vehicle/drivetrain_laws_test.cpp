@@ -141,6 +141,9 @@ TEST_F(DrivetrainLawsTest, SpeedAboveTheLimitDecaysByTheStepFraction) {
       {0.0f, false, 290.0f},  // below: only drag
       {1.0f, false, 250.0f},  // full steer: 0.8 of it
       {0.0f, true, 400.0f},   // nitro: (300 + 50) * 1.1
+      {3.0f, false, 250.0f},  // a computer driver steers past full lock: 0.4 of it
+      {5.0f, false, 250.0f},  // at five times full lock the factor would reach 0: a fifth stays
+      {8.0f, false, 250.0f},  // and it never turns negative
   };
   for (const LimitCase& c : cases) {
     Input(*car).steer = c.steer;
@@ -148,7 +151,7 @@ TEST_F(DrivetrainLawsTest, SpeedAboveTheLimitDecaysByTheStepFraction) {
     if (!c.nitro && car->nitro->on) car->nitro->Deactivate();
     car->nitro->Refill();
     const float base = c.nitro ? 350.0f : 300.0f;
-    const float limit = base * (1 - 0.2f * std::fabs(c.steer) + (c.nitro ? 0.1f : 0.0f));
+    const float limit = base * std::max(1 - 0.2f * std::fabs(c.steer) + (c.nitro ? 0.1f : 0.0f), 0.2f);
     const Vector3 written = StepFrom(Vector3(0, 0, c.forward));
     const float dragged = c.forward * 0.995f;
     const float expected = dragged > limit ? dragged * (1 + kStep * (limit / dragged - 1)) : dragged;

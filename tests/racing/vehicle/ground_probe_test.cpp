@@ -1,6 +1,5 @@
 #include <vector>
 
-#include "racing/vehicle/car_hooks.h"
 #include "vehicle_test_support.h"
 
 namespace vehicle_test {
@@ -10,8 +9,13 @@ class GroundProbeTest : public VehicleTest {
  protected:
   void SetUp() override {
     VehicleTest::SetUp();
-    CarHooks::resetCar = [this](int id) { resets.push_back(engine::Time::GameTime()); };
-    CarHooks::shakeForTarget = [this](int, float f) { shakes.push_back(f); };
+  }
+  // Listens to `car` as the race and the camera do.
+  Car* Listened(Car* car) {
+    car->resetRequested.Add(this, &resets, [this](Car&) { resets.push_back(engine::Time::GameTime()); });
+    car->landed.Add(this, &shakes, [this](float t) { shakes.push_back(engine::math::Clamp(t, 0.1f, 2.0f) * 0.5f); });
+    car->jolted.Add(this, &shakes, [this](float f) { shakes.push_back(f); });
+    return car;
   }
   std::vector<float> resets;
   std::vector<float> shakes;
@@ -20,7 +24,7 @@ class GroundProbeTest : public VehicleTest {
 TEST_F(GroundProbeTest, CarAtRestOnFlatGroundIsGrounded) {
   Ground();
   for (const char* name : {"Test", "Car1", "Car10"}) {
-    Car* car = SpawnCar(0, true, name);
+    Car* car = Listened(SpawnCar(0, true, name));
     ASSERT_NE(car, nullptr) << name;
     Steps(50);
     Sensors& s = *car->dt->sensors;
@@ -38,7 +42,7 @@ TEST_F(GroundProbeTest, CarAtRestOnFlatGroundIsGrounded) {
 
 TEST_F(GroundProbeTest, ReachFollowsTheProbePoints) {
   Ground();
-  Car* car = SpawnCar();
+  Car* car = Listened(SpawnCar());
   const float r = RestHeight(*car);
   EXPECT_NEAR(car->dt->sensors->groundSearchDistance, r + 0.05f, 1e-4f);
   EXPECT_GT(car->dt->sensors->forwardGroundSearchDistance, r);
@@ -47,7 +51,7 @@ TEST_F(GroundProbeTest, ReachFollowsTheProbePoints) {
 // The underside still touches, but the forward probe looks past the edge of a crest.
 TEST_F(GroundProbeTest, OverACrestTheCarFallsAlongTheUnitNormalWithoutDriving) {
   Ground(0.0f, Vector3(400, 1, 200), Vector3(0, 0, -99.5f));  // ends at z = 0.5
-  Car* car = SpawnCar();
+  Car* car = Listened(SpawnCar());
   Steps(3);
   StepProbe* probe = Probe(*car);
   Input(*car).throttle = 1;
@@ -66,7 +70,7 @@ TEST_F(GroundProbeTest, OverACrestTheCarFallsAlongTheUnitNormalWithoutDriving) {
 
 TEST_F(GroundProbeTest, UpsideDownCarIsResetOnceAfterTwoSeconds) {
   Ground();
-  Car* car = SpawnCar(0, true, "Test", Vector3(0, 1.0f, 0));
+  Car* car = Listened(SpawnCar(0, true, "Test", Vector3(0, 1.0f, 0)));
   car->transform().SetRotation(engine::math::Euler(0, 0, 180));
   Steps(95);  // 1.9 s
   EXPECT_TRUE(resets.empty());
@@ -78,7 +82,7 @@ TEST_F(GroundProbeTest, UpsideDownCarIsResetOnceAfterTwoSeconds) {
 
 TEST_F(GroundProbeTest, LongJumpOverTrackIsNotReset) {
   Ground();
-  Car* car = SpawnCar(0, true, "Test", Vector3(0, 90, 0));
+  Car* car = Listened(SpawnCar(0, true, "Test", Vector3(0, 90, 0)));
   Steps(150);
   EXPECT_TRUE(resets.empty());
   EXPECT_TRUE(car->dt->sensors->isGroundBelow);
@@ -87,7 +91,7 @@ TEST_F(GroundProbeTest, LongJumpOverTrackIsNotReset) {
 
 TEST_F(GroundProbeTest, LandingShakesTheCameraByTimeInTheAir) {
   Ground();
-  Car* car = SpawnCar(0, true, "Test", Vector3(0, 0.05f, 0));
+  Car* car = Listened(SpawnCar(0, true, "Test", Vector3(0, 0.05f, 0)));
   Steps(20);
   EXPECT_TRUE(shakes.empty()) << "a drop shorter than 0.2 s does not shake";
   car->transform().SetPosition(car->transform().Position() + Vector3(0, 3, 0));
@@ -104,7 +108,7 @@ TEST_F(GroundProbeTest, LandingShakesTheCameraByTimeInTheAir) {
 TEST_F(GroundProbeTest, SideSweepSteersAwayFromAWallAhead) {
   Ground();
   Wall(Vector3(1.6f, 1, 0), Vector3(0.5f, 3, 60));
-  Car* car = SpawnCar(0, true, "Test", Vector3(0, 0, 0), 20.0f);
+  Car* car = Listened(SpawnCar(0, true, "Test", Vector3(0, 0, 0), 20.0f));
   car->dt->avoidWalls = true;
   Steps(3);
   Body(*car).SetVelocity(car->transform().Forward() * 40.0f);

@@ -1,3 +1,4 @@
+#include "platform/render/particle_system.h"
 #include "platform/time/game_time.h"
 #include "racing/vehicle/speed_calc_helper.h"
 #include "support/log_capture.h"
@@ -100,14 +101,23 @@ TEST_F(NitroTest, NitroDoublesTheThrottlePush) {
   EXPECT_NEAR(probe->written.back().z - start, 2 * plain, 0.02f);
 }
 
-TEST_F(NitroTest, FlamesShowOnlyWhileNitroBurns) {
+TEST_F(NitroTest, FlamesAndEmbersShowOnlyWhileNitroBurns) {
   auto* flame = car->gameObject().transform().Find("Nitro/FlameL");
   ASSERT_NE(flame, nullptr);
+  ASSERT_EQ(nitro().particles.size(), 2u) << "one ember stream per exhaust";
+  const auto playing = [this] {
+    int count = 0;
+    for (const auto& system : nitro().particles) count += system && system->IsPlaying() ? 1 : 0;
+    return count;
+  };
   EXPECT_FALSE(flame->gameObject().ActiveSelf());
+  EXPECT_EQ(playing(), 0);
   nitro().Toggle(true);
   EXPECT_TRUE(flame->gameObject().ActiveSelf());
+  EXPECT_EQ(playing(), 2);
   nitro().Toggle(false);
   EXPECT_FALSE(flame->gameObject().ActiveSelf());
+  EXPECT_EQ(playing(), 0);
 }
 
 TEST(SpeedCalcHelperTest, LooksFactorsUpPiecewiseLinearly) {

@@ -14,7 +14,7 @@
 #include "platform/time/game_time.h"
 #include "racing/audio/register_types.h"
 #include "racing/effects/register_types.h"
-#include "racing/vehicle/car_hooks.h"
+#include "racing/vehicle/car_controller.h"
 #include "racing/vehicle/register_types.h"
 
 namespace vehicle_test {
@@ -28,8 +28,6 @@ void VehicleTest::SetUp() {
   RegisterRacingEffectTypes();
   engine::Time::SetFixedFrameDelta(0.02f);
   ASSERT_TRUE(engine::Physics::LoadSettings("ProjectSettings/Physics"));
-  // The registrations set the race's hooks; a car here drives without them.
-  CarHooks::Clear();
 }
 
 void VehicleTest::Steps(int count) { engine::FrameLoop::RunFrames(count, 0.02f); }
@@ -64,6 +62,7 @@ Car* VehicleTest::SpawnCar(int id, bool isPlayer, const std::string& name, const
   Car* car = object ? object->GetComponent<Car>() : nullptr;
   if (!car) return nullptr;
   car->Init(id, isPlayer, "Racer");
+  car->SetDriver(*object->AddComponent<CarController>());
   object->transform().SetPositionAndRotation(position + Vector3(0, RestHeight(*car), 0),
                                              engine::math::Euler(0, yaw, 0));
   return car;

@@ -3,19 +3,24 @@
 #include <vector>
 
 #include "platform/physics/wheel_collider.h"
-#include "racing/vehicle/car_hooks.h"
 #include "vehicle_test_support.h"
 
 namespace vehicle_test {
 namespace {
 
 // A skid strip as the wheels see it: it only counts what it is given.
-class StripStub : public engine::Behaviour {
+class StripStub : public engine::Behaviour, public SkidStrip {
  public:
   std::string suffix;
   float groundOffset = 0;
   std::vector<float> intensities;
   std::vector<int> lastIndices;
+
+  int AddSkidMark(const Vector3&, const Vector3&, float intensity, int last) override {
+    intensities.push_back(intensity);
+    lastIndices.push_back(last);
+    return intensity > 0 ? static_cast<int>(intensities.size()) - 1 : -1;
+  }
 };
 
 class WheelsTest : public VehicleTest {
@@ -23,37 +28,34 @@ class WheelsTest : public VehicleTest {
   void SetUp() override {
     VehicleTest::SetUp();
     Ground();
-    CarHooks::createSkidmarks = [this](const std::string& suffix, float offset) {
+  }
+  // Skid strips as the race lays them under a car.
+  void LaySkids(Car& car) {
+    car.wheels->AddSkidmarks([this](const std::string& suffix, float offset) -> engine::Behaviour* {
       StripStub* strip = GameObject::Create("Skid_" + suffix)->AddComponent<StripStub>();
       strip->suffix = suffix;
       strip->groundOffset = offset;
       strips.push_back(strip);
       return strip;
-    };
-    CarHooks::addSkidMark = [](engine::Behaviour& strip, const Vector3&, const Vector3& normal, float intensity,
-                               int last) {
-      auto& stub = static_cast<StripStub&>(strip);
-      stub.intensities.push_back(intensity);
-      stub.lastIndices.push_back(last);
-      return intensity > 0 ? static_cast<int>(stub.intensities.size()) - 1 : -1;
-    };
+    });
   }
   std::vector<StripStub*> strips;
 };
 
-TEST_F(WheelsTest, OnlyThePlayersWheelsLaySkidMarks) {
-  SpawnCar(1, false, "Test", Vector3(5, 0, 0));
-  EXPECT_TRUE(strips.empty());
+TEST_F(WheelsTest, EveryWheelLaysMarksOnAStripOfItsOwnTheRearOnesHigher) {
   Car* player = SpawnCar(0, true);
+  LaySkids(*player);
   ASSERT_EQ(strips.size(), 4u);
-  EXPECT_EQ(strips[0]->suffix, "Test") << "named after the car's template";
+  EXPECT_EQ(strips[0]->suffix, player->gameObject().Name());
   EXPECT_FLOAT_EQ(strips[0]->groundOffset, 0.02f);
   EXPECT_FLOAT_EQ(strips[1]->groundOffset, 0.02f);
   EXPECT_FLOAT_EQ(strips[2]->groundOffset, 0.03f);
   EXPECT_FLOAT_EQ(strips[3]->groundOffset, 0.03f);
   EXPECT_TRUE(player->wheels->wheelRR->skidEnabled);
+  LaySkids(*player);
+  EXPECT_EQ(strips.size(), 4u) << "laid once";
 
-  player->wheels->ToggleSkids(false);
+  player->wheels->RemoveSkidmarks();
   Steps(1);
   EXPECT_FALSE(player->wheels->wheelRR->skidEnabled);
   EXPECT_EQ(player->wheels->wheelRR->skids.Get(), nullptr);
@@ -61,8 +63,9 @@ TEST_F(WheelsTest, OnlyThePlayersWheelsLaySkidMarks) {
 
 TEST_F(WheelsTest, SkidIntensityFollowsTheSlipAngle) {
   Car* car = SpawnCar();
+  LaySkids(*car);
   std::vector<float> volumes;
-  CarHooks::skidVolume = [&](Drivetrain&, float v) { volumes.push_back(v); };
+  car->skidding.Add(this, &volumes, [&](float v) { volumes.push_back(v); });
   Steps(10);
   const Vector3 slip = engine::math::Euler(0, 5, 0) * Vector3(0, 0, 20);
   Body(*car).SetVelocity(slip);
@@ -114,7 +117,7 @@ TEST_F(WheelsTest, WheelModelsFollowTheGroundAndDropInTheAir) {
 TEST_F(WheelsTest, BrakeInputSwitchesTheBrakeLights) {
   Car* car = SpawnCar();
   std::vector<bool> lights;
-  CarHooks::toggleLights = [&](Drivetrain&, bool on) { lights.push_back(on); };
+  car->brakeLightsToggled.Add(this, &lights, [&](bool on) { lights.push_back(on); });
   Input(*car).brake = 0.1f;
   Steps(1);
   Input(*car).brake = 0.11f;

@@ -1,0 +1,85 @@
+#include "frontend/menus/register_types.h"
+
+#include "frontend/menus/main_pane.h"
+#include "frontend/menus/menu_control.h"
+#include "frontend/menus/menu_default_top_bar.h"
+#include "frontend/menus/pane.h"
+#include "frontend/menus/player_info_bar.h"
+#include "frontend/menus/race_flow_panes.h"
+#include "frontend/popups/register_types.h"
+#include "frontend/widgets/register_types.h"
+#include "frontend/popups/window.h"
+#include "frontend/widgets/counter_display.h"
+#include "frontend/widgets/progress_bar.h"
+#include "platform/reflect/type_registry.h"
+#include "platform/render/text_mesh.h"
+#include "platform/scene/ref.h"
+
+void RegisterFrontendMenuTypes() {
+  using engine::Behaviour;
+  using engine::Reflect;
+  RegisterFrontendWidgetTypes();
+  RegisterFrontendPopupTypes();
+
+  Reflect<Pane>("Pane")
+      .Base<Behaviour>()
+      .Field("type", &Pane::type)
+      .Field("hasBottomBar", &Pane::hasBottomBar)
+      .Method("ShowFinished", &Pane::ShowFinished)
+      .Method("HideFinished", &Pane::HideFinished)
+      .Method("Back", &Pane::Back);
+  Reflect<GameModePane>("GameModePane").Base<Pane>();
+  Reflect<MapPane>("MapPane").Base<Pane>();
+  Reflect<MapRewardsPane>("MapRewardsPane").Base<Pane>();
+  Reflect<CarDetailsPane>("CarDetailsPane").Base<Pane>();
+  Reflect<MainPane>("MainPane")
+      .Base<Pane>()
+      .Field("playBar", &MainPane::playBar)
+      .Field("bg", &MainPane::bg)
+      .Method("ShowSingleAction", &MainPane::ShowSingleAction)
+      .Method("ShowAchievsAction", &MainPane::ShowAchievsAction)
+      .Method("ShowShopAction", &MainPane::ShowShopAction)
+      .Method("SettingsAction", &MainPane::SettingsAction)
+      .Method("ExitAction", &MainPane::ExitAction)
+      .Method("ShowGarageAction", &MainPane::ShowGarageAction);
+
+  Reflect<MenuControl>("MenuControl")
+      .Base<Behaviour>()
+      .Field("mainPane", &MenuControl::mainPane)
+      .Field("chapterPane", &MenuControl::chapterPane)
+      .Field("gameModePane", &MenuControl::gameModePane)
+      .Field("mapPane", &MenuControl::mapPane)
+      .Field("carDetailsPane", &MenuControl::carDetailsPane)
+      .Field("resultsPane", &MenuControl::resultsPane)
+      .Field("mapRewardsPane", &MenuControl::mapRewardsPane)
+      .Field("shopPane", &MenuControl::shopPane)
+      .Field("optionsPane", &MenuControl::optionsPane)
+      .Field("achievPane", &MenuControl::achievPane)
+      .Field("playerInfoBar", &MenuControl::playerInfoBar)
+      .Field("exitWindow", &MenuControl::exitWindow)
+      .Field("galleryWindow", &MenuControl::galleryWindow)
+      .Field("levelUpWindow", &MenuControl::levelUpWindow)
+      .Method("ShowSinglePlayer", &MenuControl::ShowSinglePlayer)
+      .Method("ShowOptions", &MenuControl::ShowOptions)
+      .Method("ShowShop", &MenuControl::ShowShop)
+      .Method("GoBack", &MenuControl::GoBack)
+      .Method("ShowExitWindow", &MenuControl::ShowExitWindow)
+      .Method("HideExitWindow", &MenuControl::HideExitWindow)
+      .Method("ShowGalleryWindow", &MenuControl::ShowGalleryWindow)
+      .Method("QuitAction", &MenuControl::QuitAction);
+
+  Reflect<PlayerInfoBar>("PlayerInfoBar")
+      .Base<Behaviour>()
+      .Field("goldDisplay", &PlayerInfoBar::goldDisplay)
+      .Field("vipDisplay", &PlayerInfoBar::vipDisplay)
+      .Field("levelDisplay", &PlayerInfoBar::levelDisplay)
+      .Field("xpBarDisplay", &PlayerInfoBar::xpBarDisplay)
+      .Field("shopButton", &PlayerInfoBar::shopButton)
+      .Method("ShopAction", &PlayerInfoBar::ShopAction)
+      .Method("DebugExpAction", &PlayerInfoBar::DebugExpAction);
+  Reflect<MenuDefaultTopBar>("MenuDefaultTopBar")
+      .Base<Behaviour>()
+      .Field("label", &MenuDefaultTopBar::label)
+      .Method("BackAction", &MenuDefaultTopBar::BackAction)
+      .Method("OptionsAction", &MenuDefaultTopBar::OptionsAction);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Declares the menu widgets to the reflection registry.
+void RegisterFrontendWidgetTypes();

@@ -1,0 +1,8 @@
+#include "services/notifications/register_types.h"
+
+#include "platform/reflect/type_registry.h"
+#include "services/notifications/notifications.h"
+
+void RegisterNotificationTypes() {
+  engine::Reflect<Notifications>("Notifications").Base<engine::Behaviour>();
+}
