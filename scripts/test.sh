@@ -19,7 +19,7 @@ cmake --build build/opt -j"$jobs" --target velmo
 # Only the tests of code that really runs on two threads, so this build stays small.
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMO_SANITIZE_THREAD=ON -DVELMO_BUILD_BENCH=OFF \
   -DVELMO_WERROR=ON
-tsan_tests=(ads_admob_queue_tests)
+tsan_tests=(ads_admob_queue_tests ads_admob_backend_tests)
 cmake --build build/tsan -j"$jobs" --target "${tsan_tests[@]}"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"

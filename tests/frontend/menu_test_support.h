@@ -42,7 +42,8 @@ class MenuSceneTest : public FrontendTest {
   engine::Camera& MenuCamera() const;
   // Taps the object at `path` and lets every pane transition finish.
   void Tap(const std::string& path);
-  static void Settle() { Seconds(0.6f); }
+  // A pane slides out and the next slides in, each for up to half a second.
+  static void Settle() { Seconds(1.1f); }
   void LoadMenu();
 };
 

@@ -25,6 +25,7 @@ from PIL import Image
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import campaign_screens as campaign  # noqa: E402
 import generated_files  # noqa: E402
 import menu_art as art  # noqa: E402
 
@@ -95,6 +96,8 @@ def sprite_images(source, data_manager):
     for mode in ("Classic", "Duel", "Checkpoints", "Elimination", "Destruction"):
         e.append((f"Mode{mode}", art.mode_picture(320, 180, mode), (0.5, 0.5)))
     e.append(("MapDebug", art.scenery(320, 180, "Test", seed=0), (0.5, 0.5)))
+    for i, chapter in enumerate(CHAPTERS):
+        e.append((chapter["picName"], art.scenery(480, 260, "Downtown", seed=100 + i), (0.5, 0.5)))
     main, main_sprites = art.atlas(e, 1400)
     back = art.background(1280, 720)
 
@@ -102,8 +105,15 @@ def sprite_images(source, data_manager):
     tracks = map_tracks(data_manager)
     maps = []
     for pic in range(source["mapPictures"]["count"]):
-        theme = themes.get(tracks.get(pic, "TrackTest"), "Test")
-        maps.append((f"Map{pic}", art.scenery(256, 144, theme, seed=pic, night=(pic % 4) / 4.0), (0.5, 0.5)))
+        track, variant = tracks.get(pic, ("TrackTest", 0))
+        theme = themes.get(track, "Test")
+        pieces, routes = track_paths(source["trackScenes"].get(track, ""))
+        if pieces:
+            route = routes[variant] if 0 <= variant < len(routes) else list(range(len(pieces)))
+            picture = art.track_top_view(256, 144, pieces, route, theme, seed=pic)
+        else:
+            picture = art.scenery(256, 144, theme, seed=pic, night=(pic % 4) / 4.0)
+        maps.append((f"Map{pic}", picture, (0.5, 0.5)))
     map_sheet, map_sprites = art.atlas(maps, 2048)
     return main, main_sprites, back, map_sheet, map_sprites
 
@@ -114,7 +124,7 @@ def map_tracks(data_manager):
     def walk(node):
         if isinstance(node, dict):
             if "picID" in node and "track" in node:
-                found[node["picID"]] = node["track"]
+                found[node["picID"]] = (node["track"], node.get("pathVariant", 0))
             for value in node.values():
                 walk(value)
         elif isinstance(node, list):
@@ -122,6 +132,30 @@ def map_tracks(data_manager):
                 walk(value)
     walk(data_manager)
     return found
+
+
+def track_paths(scene):
+    """The (x, z) points of every path piece of a track scene, and each path variant's pieces
+    as indices into them; nothing when the scene has no paths."""
+    path = os.path.join(ASSETS, "Scenes", f"{scene}.json")
+    if not scene or not os.path.exists(path):
+        return [], []
+    with open(path, encoding="utf-8") as f:
+        objects = json.load(f).get("objects", [])
+    by_name = {o.get("name"): o for o in objects}
+    paths = by_name.get("Paths", {})
+    fields = next((c.get("fields", {}) for c in paths.get("components", []) if c.get("type") == "TrackPaths"), {})
+    base = paths.get("position") or [0, 0, 0]
+    pieces = []
+    for ref in fields.get("paths", []):
+        name = ref.split("#")[0].split("/")[-1]
+        piece = next((c for c in paths.get("children", []) if c.get("name") == name), {})
+        offset = piece.get("position") or [0, 0, 0]
+        pieces.append([(base[0] + offset[0] + p["position"][0], base[2] + offset[2] + p["position"][2])
+                       for p in piece.get("children", []) if p.get("position")])
+    # Variants name their pieces from 1.
+    routes = [[part["index"] - 1 for part in v.get("pathParts", [])] for v in fields.get("pathVariants", [])]
+    return pieces, routes
 
 
 def png(image):
@@ -236,8 +270,13 @@ def pane_node(p):
     if p["type"] == "Main":
         return main_pane(fields, order)
     children.append(top_bar(p["title"], order + 4))
-    children.append(panel("Content", 2.5, 1.2, order + 1, position=(0, -0.05, 0.02)))
-    children.append(text("Placeholder", p["title"].title(), (0, -0.05, 0), 0.09, order + 2, "#8c9ccc"))
+    content = campaign.pane_content(sys.modules[__name__], p["type"], f"Menu/Panes/{p['type']}", CHAPTERS)
+    if content is None or p["type"] == "CarDetails":
+        children.append(panel("Content", 2.5, 1.2, order + 1, position=(0, -0.05, 0.02)))
+        children.append(text("Placeholder", p["title"].title(), (0, -0.05, 0), 0.09, order + 2, "#8c9ccc"))
+    if content is not None:
+        children += content[0]
+        fields.update(content[1])
     return obj(p["type"], (0, 0, 0), [comp(p["component"], **fields)], children, active=False)
 
 
@@ -255,6 +294,8 @@ def main_pane(fields, order):
                label_size=0.15),
     ] + [button(b["name"], b["label"], me, b["action"], "Blue", (b["x"], 0.1, 0), 0.6, 0.2, order + 3,
                 label_size=0.06, icon=b.get("icon")) for b in src[1:]])
+    achievements = next(c for c in play_bar["children"] if c["name"] == "Achievements")
+    campaign.achievements_button(sys.modules[__name__], achievements)
     fields.update(playBar="~/PlayBar", bg="~/Shade")
     children = [
         sprite("Shade", (0, 0, 0.2), "Background", order, atlas="Atlases/MenuBackground"),
@@ -510,13 +551,32 @@ def dumps(node):
     return json.dumps(node, indent=2) + "\n"
 
 
+def chapter_list(data_manager):
+    found = []
+
+    def walk(node):
+        if isinstance(node, dict):
+            if isinstance(node.get("chapters"), list):
+                found.extend(node["chapters"])
+                return
+            for value in node.values():
+                walk(value)
+        elif isinstance(node, list):
+            for value in node:
+                walk(value)
+    walk(data_manager)
+    return found
+
+
 def make(assets):
-    global SOURCE
+    global SOURCE, CHAPTERS, ASSETS
+    ASSETS = assets
     here = os.path.dirname(os.path.abspath(__file__))
     with open(os.path.join(here, "menu.source.json"), encoding="utf-8") as f:
         SOURCE = json.load(f)
     with open(os.path.join(assets, "Prefabs", "DataManager.json"), encoding="utf-8") as f:
         data_manager = json.load(f)
+    CHAPTERS = chapter_list(data_manager)
     main, main_sprites, back, maps, map_sprites = sprite_images(SOURCE, data_manager)
     texts = {
         "Scenes/Menu.json": dumps(menu_scene()),
@@ -530,6 +590,8 @@ def make(assets):
     }
     for p in SOURCE["popups"]:
         texts[f"Prefabs/Popups/{p['path']}.json"] = dumps(popup_template(p))
+    for path, node in campaign.templates(sys.modules[__name__]).items():
+        texts[path] = dumps(node)
     for lock in SOURCE["locks"]:
         texts[f"Prefabs/{lock['path']}.json"] = dumps(lock_template(lock))
     images = {"Textures/Menu/MenuAtlas.png": main, "Textures/Menu/MenuMaps.png": maps,

@@ -398,3 +398,44 @@ def atlas(entries, width, padding=2):
         sheet.paste(image, (px, py))
         sprites[name] = {"rect": [px, py, image.width, image.height], "pivot": list(pivot)}
     return sheet, sprites
+
+
+def track_top_view(w, h, pieces, route, theme, seed):
+    """A map picture: the track scene's paths seen from above, the map's own route bold over
+    the others, with its start marked. `pieces` are lists of (x, z) points, `route` the indices
+    of the pieces the map races on."""
+    t = THEMES[theme]
+    rnd = random.Random(seed)
+    W, H = w * SS, h * SS
+    img = vertical_gradient(W, H, lerp(t["ground"], (0, 0, 0), 0.2) + (255,), t["ground"] + (255,))
+    d = ImageDraw.Draw(img)
+    # City blocks between the roads.
+    for _ in range(60):
+        bx, by = rnd.random() * W, rnd.random() * H
+        bw, bh = W * (0.03 + 0.05 * rnd.random()), H * (0.05 + 0.08 * rnd.random())
+        d.rectangle([bx, by, bx + bw, by + bh], fill=lerp(t["ground"], t["sky"][0], 0.35 + 0.3 * rnd.random()) + (255,))
+    points = [p for piece in pieces for p in piece]
+    if not points:
+        return done(img, w, h)
+    xs, zs = [p[0] for p in points], [p[1] for p in points]
+    span = max(max(xs) - min(xs), max(zs) - min(zs), 1.0)
+    scale = min(W * 0.84 / max(max(xs) - min(xs), 1.0), H * 0.8 / max(max(zs) - min(zs), 1.0), W / span)
+    cx, cz = (max(xs) + min(xs)) / 2, (max(zs) + min(zs)) / 2
+
+    def at(p):
+        return (W / 2 + (p[0] - cx) * scale, H / 2 - (p[1] - cz) * scale)
+
+    for piece in pieces:
+        if len(piece) > 1:
+            d.line([at(p) for p in piece], fill=(90, 92, 100, 255), width=int(W * 0.018), joint="curve")
+    for i in route:
+        if 0 <= i < len(pieces) and len(pieces[i]) > 1:
+            line = [at(p) for p in pieces[i]]
+            d.line(line, fill=(230, 60, 60, 255), width=int(W * 0.04), joint="curve")
+            d.line(line, fill=(40, 40, 46, 255), width=int(W * 0.028), joint="curve")
+            d.line(line, fill=(240, 230, 180, 255), width=max(int(W * 0.004), 1), joint="curve")
+    if route and 0 <= route[0] < len(pieces) and pieces[route[0]]:
+        sx, sy = at(pieces[route[0]][0])
+        r = W * 0.025
+        d.ellipse([sx - r, sy - r, sx + r, sy + r], fill=(255, 255, 255, 255), outline=(20, 20, 20, 255), width=SS * 2)
+    return done(img, w, h)

@@ -13,7 +13,11 @@
 #include "data/map_data.h"
 #include "data/player_data.h"
 #include "data/race_data.h"
+#include "frontend/menus/game_mode_pane.h"
 #include "frontend/menus/main_pane.h"
+#include "frontend/menus/map_pane.h"
+#include "frontend/menus/map_rewards_pane.h"
+#include "frontend/popups/lock_overlay.h"
 #include "frontend/menus/pane.h"
 #include "frontend/menus/player_info_bar.h"
 #include "frontend/menus/race_flow_panes.h"
@@ -352,6 +356,8 @@ void MenuControl::ChooseHighestRace() {
 void MenuControl::StartFromRaceResults() {
   MapData* map = RaceData::current ? RaceData::current->map : nullptr;
   chosenGameMode = map ? map->Parent() : nullptr;
+  // A race started without a chapter pick (a saved default that is gone) lists its own chapter.
+  if (!chosenChapter && chosenGameMode) chosenChapter = chosenGameMode->Parent();
   if (Pane* modes = Find(PaneType::ChooseMode)) {
     paneStack.emplace_back(modes);
     if (gameModePane) gameModePane->Load(chosenChapter, true);

@@ -1,15 +1,6 @@
 #include "frontend/menus/race_flow_panes.h"
 
-void GameModePane::Load(ChapterData* chapterToShow, bool refresh) {
-  chapter = chapterToShow;
-  if (refresh) Refresh();
-}
-
-void MapPane::Load(GameModeData* mode, int focus) {
-  Clear();
-  parentMode = mode;
-  focusedPosition = focus;
-}
+#include "frontend/menus/menu_control.h"
 
 void CarDetailsPane::LoadCarDetails(CarData* carToShow, CarDetailFlow detailFlow) {
   flow = detailFlow;
@@ -19,4 +10,8 @@ void CarDetailsPane::LoadCarDetails(CarData* carToShow, CarDetailFlow detailFlow
 void CarDetailsPane::LoadCarDetails(CarData* carToShow) {
   car = carToShow;
   insufficientPower = -1;
+}
+
+void CarDetailsPane::RaceAction() {
+  if (MenuControl::instance) MenuControl::instance->CarPicked(car, false);
 }

@@ -2,40 +2,6 @@
 #include "frontend/menus/pane.h"
 
 class CarData;
-class ChapterData;
-class GameModeData;
-
-// The panes the controller loads on the way to a race. Each keeps what it was loaded with;
-// the screens that draw them build on these.
-
-// The game modes of a chapter.
-class GameModePane : public Pane {
- public:
-  ChapterData* chapter = nullptr;
-
-  virtual void Load(ChapterData* chapterToShow, bool refresh);
-  // The level-up window closed over it.
-  virtual void LevelupWindowHidden() { Refresh(); }
-};
-
-// The maps of a game mode, focused on a card position counted from 1.
-class MapPane : public Pane {
- public:
-  GameModeData* parentMode = nullptr;
-  int focusedPosition = 1;
-
-  virtual void Load(GameModeData* mode, int focus);
-  // Removes every map card.
-  virtual void Clear() {}
-};
-
-// Every reward of a game mode's maps.
-class MapRewardsPane : public Pane {
- public:
-  GameModeData* mode = nullptr;
-
-  virtual void Load(GameModeData* modeToShow) { mode = modeToShow; }
-};
 
 enum class CarDetailFlow { Garage = 0, Race = 1 };
 
@@ -50,4 +16,6 @@ class CarDetailsPane : public Pane {
   virtual void LoadCarDetails(CarData* carToShow, CarDetailFlow detailFlow);
   virtual void LoadCarDetails(CarData* carToShow);
   virtual void ShowInsufficientPowerWindow(int power) { insufficientPower = power; }
+  // Races the chosen map in the car shown.
+  void RaceAction();
 };

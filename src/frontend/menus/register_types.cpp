@@ -1,5 +1,9 @@
 #include "frontend/menus/register_types.h"
 
+#include "frontend/menus/campaign_register_types.h"
+#include "frontend/menus/game_mode_pane.h"
+#include "frontend/menus/map_pane.h"
+#include "frontend/menus/map_rewards_pane.h"
 #include "frontend/menus/main_pane.h"
 #include "frontend/menus/menu_control.h"
 #include "frontend/menus/menu_default_top_bar.h"
@@ -29,10 +33,8 @@ void RegisterFrontendMenuTypes() {
       .Method("ShowFinished", &Pane::ShowFinished)
       .Method("HideFinished", &Pane::HideFinished)
       .Method("Back", &Pane::Back);
-  Reflect<GameModePane>("GameModePane").Base<Pane>();
-  Reflect<MapPane>("MapPane").Base<Pane>();
-  Reflect<MapRewardsPane>("MapRewardsPane").Base<Pane>();
-  Reflect<CarDetailsPane>("CarDetailsPane").Base<Pane>();
+  RegisterCampaignPaneTypes();
+  Reflect<CarDetailsPane>("CarDetailsPane").Base<Pane>().Method("RaceAction", &CarDetailsPane::RaceAction);
   Reflect<MainPane>("MainPane")
       .Base<Pane>()
       .Field("playBar", &MainPane::playBar)

@@ -96,6 +96,11 @@ void AdPlacement::Closed(const std::string& adUnitId) {
       Raise(Event::Closed);
       Raise(Event::Rewarded, core_->Settings().lateRewardDelay);
       break;
+    case RewardedShowOutcome::CloseTwice:
+      Raise(Event::Rewarded);
+      Raise(Event::Closed);
+      Raise(Event::Closed);
+      break;
   }
 }
 

@@ -18,8 +18,9 @@ struct AdLoadScript {
 };
 
 // What a shown rewarded video reports when it is closed: reward then close; close only (closed
-// early); reward only (the close never arrives); close first and the reward late.
-enum class RewardedShowOutcome { RewardThenClose, CloseOnly, RewardOnly, LateReward };
+// early); reward only (the close never arrives); close first and the reward late; reward and
+// then the close twice.
+enum class RewardedShowOutcome { RewardThenClose, CloseOnly, RewardOnly, LateReward, CloseTwice };
 
 // The stand-in's behaviour for one ad unit id.
 struct AdUnitScript {

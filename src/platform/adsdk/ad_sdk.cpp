@@ -1,6 +1,7 @@
 #include "platform/adsdk/ad_sdk.h"
 
 #include "platform/adsdk/ad_sdk_core.h"
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 
 namespace engine {
@@ -10,6 +11,14 @@ std::unique_ptr<AdSdk>& SharedSdk() {
   static std::unique_ptr<AdSdk> sdk;
   return sdk;
 }
+
+AdSdkSettings& SharedSettings() {
+  static AdSdkSettings settings;
+  return settings;
+}
+
+// Its thread is joined before any object its callbacks belong to goes.
+const GlobalState::SignUp reset([] { AdSdk::ResetShared(); }, GlobalState::Stage::Objects);
 
 }  // namespace
 
@@ -49,10 +58,18 @@ void AdSdk::SetPresenter(std::shared_ptr<AdPresenter> presenter) {
 
 AdSdk& AdSdk::Shared() {
   std::unique_ptr<AdSdk>& sdk = SharedSdk();
-  if (!sdk) sdk = std::make_unique<AdSdk>();
+  if (!sdk) sdk = std::make_unique<AdSdk>(SharedSettings());
   return *sdk;
 }
 
-void AdSdk::ResetShared() { SharedSdk().reset(); }
+void AdSdk::ResetShared() {
+  SharedSdk().reset();
+  SharedSettings() = {};
+}
+
+void AdSdk::ResetShared(AdSdkSettings settings) {
+  SharedSdk().reset();
+  SharedSettings() = settings;
+}
 
 }  // namespace engine

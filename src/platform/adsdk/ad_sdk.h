@@ -47,6 +47,8 @@ class AdSdk {
   static AdSdk& Shared();
   // Shuts the game's SDK down (at exit; tests, between cases). Never from an ad callback.
   static void ResetShared();
+  // Shuts it down and makes the next one with these settings (tests).
+  static void ResetShared(AdSdkSettings settings);
 
  private:
   std::shared_ptr<AdSdkCore> core_;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/adsdk/ad_sdk.h"
 #include "platform/app/app_lifecycle.h"
 #include "platform/app/platform_systems.h"
 #include "platform/base/app_paths.h"
@@ -69,6 +70,8 @@ int Application::Run(const CommandLine& line, const std::function<bool()>& start
   int exitCode = 0;
   if (!line.screenshot.empty() && !SaveScreenshot(line.screenshot)) exitCode = 1;
   if (!AppLifecycle::Get().QuitPending()) AppLifecycle::Get().QuitRequested();
+  // The ads SDK's thread is joined before the objects its callbacks belong to go.
+  AdSdk::ResetShared();
   World::Get().Reset();
   StopPlatformSystems();
   Log::Info(Str("[App] Stopped after ", frames, " frames"));

@@ -12,6 +12,7 @@
 #include "data/race_data.h"
 #include "frontend/menu_test_support.h"
 #include "frontend/menus/menu_control.h"
+#include "frontend/menus/map_pane.h"
 #include "frontend/menus/race_flow_panes.h"
 #include "frontend/popups/popup.h"
 #include "platform/scene/world.h"

@@ -44,12 +44,14 @@ def run(velmo, workdir, args):
 
 # Downloads end when the network answers, so their lines fall anywhere in the log.
 DOWNLOAD_TAGS = ("[DownloadManager] ", "[AppRaterController] ")
+# The ads library's lines follow downloads and the ads SDK's threads, not the seed.
+ADS_LINE = re.compile(r"\[(Ad\w*|AgeTagManager|MockAd\w*|VexloAdsModuleManager|JavaClassCustom|VersionChecker)\] |Vexlo AdsLib")
 
 
 def stripped(lines):
     # Timestamps, if a log line carries any, are not part of the race.
     return [re.sub(r"\d{2}:\d{2}:\d{2}(\.\d+)?", "", line) for line in lines
-            if not any(tag in line for tag in DOWNLOAD_TAGS)]
+            if not any(tag in line for tag in DOWNLOAD_TAGS) and not ADS_LINE.search(line)]
 
 
 def road_points(scene):
