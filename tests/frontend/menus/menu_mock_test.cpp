@@ -17,6 +17,7 @@
 #include "platform/render/render_system.h"
 #include "platform/render/screen.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
 #include "platform/scenes/scene_manager.h"
 #include "platform/store/key_value_store.h"
 #include "platform/store/memory_key_value_store.h"
@@ -38,6 +39,7 @@ class MenuMockTest : public testing_support::EngineTest {
     RegisterGameTypes();
     HandDownStartupPhases();
     engine::Store::Install(std::make_unique<engine::MemoryKeyValueStore>());
+    systemsBefore = engine::World::Get().Systems();
     engine::StartPlatformSystems(true, false);
     engine::Screen::SetSize(kWidth, kHeight);
     mock = engine::GameObject::Create("Debug")->AddComponent<MenuMock>();
@@ -46,6 +48,8 @@ class MenuMockTest : public testing_support::EngineTest {
   void TearDown() override {
     RaceData::current.reset();
     engine::StopPlatformSystems();
+    // Stopping also removes systems the other suites of this binary find already running.
+    for (engine::EngineSystem* system : systemsBefore) engine::World::Get().AddSystem(system);
     EngineTest::TearDown();
   }
   static engine::ScriptedInput& Script() { return engine::InputSystem::Get().Scripted(); }
@@ -56,6 +60,7 @@ class MenuMockTest : public testing_support::EngineTest {
   }
 
   MenuMock* mock = nullptr;
+  std::vector<engine::EngineSystem*> systemsBefore;
 };
 
 struct PlayersCase {
