@@ -7,6 +7,7 @@
 #include "frontend/menus/main_pane.h"
 #include "frontend/menus/menu_control.h"
 #include "frontend/menus/menu_default_top_bar.h"
+#include "frontend/menus/menu_mock.h"
 #include "frontend/menus/pane.h"
 #include "frontend/menus/player_info_bar.h"
 #include "frontend/menus/race_flow_panes.h"
@@ -84,4 +85,11 @@ void RegisterFrontendMenuTypes() {
       .Field("label", &MenuDefaultTopBar::label)
       .Method("BackAction", &MenuDefaultTopBar::BackAction)
       .Method("OptionsAction", &MenuDefaultTopBar::OptionsAction);
+  Reflect<MenuMock>("MenuMock")
+      .Base<Behaviour>()
+      .Field("buttonWidth", &MenuMock::buttonWidth)
+      .Field("buttonHeight", &MenuMock::buttonHeight)
+      .Field("players", &MenuMock::players)
+      .Field("playersString", &MenuMock::playersString)
+      .Method("CreateRaceData", &MenuMock::CreateRaceData);
 }

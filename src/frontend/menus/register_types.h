@@ -1,4 +1,4 @@
 #pragma once
 
-// Declares the menu scene's controller, panes and player bar to the reflection registry.
+// Declares the menu scene's controller, panes, player bar and the debug menu to the reflection registry.
 void RegisterFrontendMenuTypes();

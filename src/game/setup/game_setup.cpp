@@ -10,6 +10,7 @@
 #include "data/player_data.h"
 #include "data/register_types.h"
 #include "frontend/menus/register_types.h"
+#include "game/setup/policy_ingame_ads.h"
 #include "platform/app/register_types.h"
 #include "platform/base/global_state.h"
 #include "platform/render/register_types.h"
@@ -51,6 +52,7 @@ void HandDownStartupPhases() {
     PlayerData::Load();
     DataManager::Init();
     AdManager::Instance()->Init();
+    PolicyIngameAds::InstallFor(*AdManager::Instance());
   };
   GlobalInit::lateInit = [] {
     if (lateInitialized) return;
