@@ -33,8 +33,8 @@ namespace {
 
 using Stack = std::vector<PaneType>;
 
-// With VELMO_MENU_SHOTS naming a folder, the menu is also drawn offscreen and each screen is
-// written there as a picture.
+// With VELMO_MENU_SHOTS naming a folder, the menu is also drawn (offscreen, or in a window under
+// a display) and each screen is written there as a picture.
 class CampaignLoopTest : public MenuSceneTest {
  protected:
   void SetUp() override {
@@ -54,7 +54,8 @@ class CampaignLoopTest : public MenuSceneTest {
   void StartDrawing(const std::string& dir) {
     if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     engine::RenderConfig config;
-    config.mode = engine::RenderMode::Offscreen;
+    // Under a display (xvfb-run) the same walk is drawn in a real window.
+    config.mode = std::getenv("DISPLAY") ? engine::RenderMode::Window : engine::RenderMode::Offscreen;
     config.window.width = 1280;
     config.window.height = 720;
     if (!engine::RenderSystem::Get().Start(config)) return;
