@@ -1,6 +1,7 @@
 #include "ads/admob/banner_ad_wrapper.h"
 
 #include "ads/admob/ad_request_tags.h"
+#include "ads/admob/raise_later.h"
 #include "platform/base/log.h"
 
 namespace {
@@ -32,11 +33,7 @@ void BannerAdWrapper::Create(const std::string& id, engine::AdSize size,
 
   std::weak_ptr<BannerAdWrapper> weak = weak_from_this();
   std::shared_ptr<SdkSide> side = sdkSide_;
-  auto raise = [weak](auto event, auto... args) {
-    return [weak, event, args...] {
-      if (auto self = weak.lock()) engine::Fire((*self).*event, args...);
-    };
-  };
+  auto raise = [weak](auto event, auto... args) { return RaiseLater(weak, event, args...); };
   engine::AdCallbacks callbacks;
   callbacks.onLoaded = [side, raise, id] {
     side->isLoading.store(false, kRelease);

@@ -1,6 +1,7 @@
 #include "ads/admob/interstitial_ad_wrapper.h"
 
 #include "ads/admob/ad_request_tags.h"
+#include "ads/admob/raise_later.h"
 #include "platform/base/log.h"
 
 namespace {
@@ -28,12 +29,7 @@ void InterstitialAdWrapper::Create(const std::string& id, std::shared_ptr<AdActi
 
   std::weak_ptr<InterstitialAdWrapper> weak = weak_from_this();
   std::shared_ptr<SdkSide> side = sdkSide_;
-  // Each closure finds the wrapper again on the main thread, or nothing if it is gone.
-  auto raise = [weak](auto event, auto... args) {
-    return [weak, event, args...] {
-      if (auto self = weak.lock()) engine::Fire((*self).*event, args...);
-    };
-  };
+  auto raise = [weak](auto event, auto... args) { return RaiseLater(weak, event, args...); };
   engine::AdCallbacks callbacks;
   callbacks.onLoaded = [side, raise, id] {
     side->isLoading.store(false, std::memory_order_release);
