@@ -57,7 +57,10 @@ std::string AdConfigHandler::GetDebugString() const {
     used.insert(counter.name);
     std::string triggers;
     for (size_t i = 0; i < counter.triggers.size(); ++i) triggers += (i ? "," : "") + counter.triggers[i];
-    text += "\n" + GetCounterDebugString(counter) + "\n \\- Triggers: " + triggers;
+    text += '\n';
+    text += GetCounterDebugString(counter);
+    text += "\n \\- Triggers: ";
+    text += triggers;
   }
   std::string unused;
   for (const std::string& name : counterStatus.GetAllCounterNames()) {
