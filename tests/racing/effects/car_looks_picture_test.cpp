@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "../vehicle/vehicle_test_support.h"
+#include "platform/physics/box_collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/image_codec.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/render_system.h"
+#include "platform/scene/world.h"
+#include "data/car_params.h"
+#include "racing/effects/car_materials.h"
+
+namespace vehicle_test {
+namespace {
+
+constexpr int kWidth = 1600;
+constexpr int kHeight = 360;
+constexpr int kCars = 10;
+
+// The ten catalogue cars in a row on a plain floor under a sun, drawn offscreen.
+class CarLooksPictureTest : public VehicleTest {
+ protected:
+  void SetUp() override {
+    VehicleTest::SetUp();
+    engine::RenderSettings::Current() = engine::RenderSettings{};
+    engine::RenderSettings::Current().ambientLight = engine::Color(0.46f, 0.48f, 0.52f, 1.0f);
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::RenderConfig config;
+    config.mode = engine::RenderMode::Offscreen;
+    config.window.width = kWidth;
+    config.window.height = kHeight;
+    if (!engine::RenderSystem::Get().Start(config)) GTEST_SKIP() << "no OpenGL 3.3 context on this machine";
+    started = true;
+
+    Ground();
+    GameObject* floor = GameObject::Create("Floor");
+    floor->transform().SetPosition(Vector3(0, -0.5f, 0));
+    floor->transform().SetLocalScale(Vector3(80, 1, 80));
+    floor->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::PrimitiveMesh(engine::PrimitiveType::Cube));
+    auto grey = std::make_shared<engine::Material>("Unlit");
+    grey->SetMainColor(engine::Color(0.42f, 0.44f, 0.46f, 1.0f));
+    floor->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(grey);
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform().SetRotation(engine::math::Euler(45, 30, 0));
+    sun->AddComponent<engine::Light>();
+    GameObject* eye = GameObject::Create("Camera");
+    camera = eye->AddComponent<engine::Camera>();
+    camera->fieldOfView = 16.0f;
+  }
+  void TearDown() override {
+    if (drawing) engine::World::Get().RemoveSystem(&engine::RenderSystem::Get());
+    if (started) engine::RenderSystem::Get().Shutdown();
+    engine::RenderSettings::Current() = engine::RenderSettings{};
+    VehicleTest::TearDown();
+  }
+
+  // Car1 .. Car10 from left to right as the camera sees them, all in one paint.
+  std::vector<Car*> Row(float yaw, float spacing, const engine::Color& paint) {
+    std::vector<Car*> cars;
+    for (int i = 0; i < kCars; ++i) {
+      const float x = (i - (kCars - 1) / 2.0f) * spacing;
+      Car* car = SpawnCar(i, false, "Car" + std::to_string(i + 1), Vector3(x, 0, 0), yaw);
+      EXPECT_NE(car, nullptr);
+      if (!car) continue;
+      CarParams params;
+      params.hitPoints = params.currentHitPoints = 10;
+      params.color = paint;
+      car->LoadParams(params);
+      car->dt->rb->SetKinematic(true);
+      // Parked: the lamps show what the test sets, not what the vehicle model would.
+      car->dt->SetEnabled(false);
+      CarMaterials::Of(car->gameObject())->ToggleLights(false);
+      cars.push_back(car);
+    }
+    return cars;
+  }
+  void LookFrom(const Vector3& eye, const Vector3& at) {
+    camera->transform().SetPositionAndRotation(eye, engine::math::LookRotation(at - eye));
+  }
+  engine::Image Shoot(const std::string& name) {
+    if (!drawing) engine::World::Get().AddSystem(&engine::RenderSystem::Get());
+    drawing = true;
+    Steps(2);
+    auto frame = engine::RenderSystem::Get().ReadFrame();
+    EXPECT_TRUE(frame.has_value());
+    engine::Image image = frame.value_or(engine::Image{});
+    engine::WritePng(std::string(EFFECTS_SHOT_DIR) + "/" + name, image);
+    return image;
+  }
+  // Brightness (or one channel, 0..2) of the pixels showing points of the car's local box,
+  // `steps` to a side.
+  std::vector<int> Patch(const engine::Image& image, const Car& car, const Vector3& from, const Vector3& to,
+                         int steps, int channel = -1) const {
+    std::vector<int> values;
+    for (int i = 0; i <= steps; ++i) {
+      for (int j = 0; j <= steps; ++j) {
+        for (int k = 0; k <= steps; ++k) {
+          const Vector3 local(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * j / steps,
+                              from.z + (to.z - from.z) * k / steps);
+          const Vector3 p = camera->WorldToScreenPoint(car.transform().TransformPoint(local));
+          const int x = static_cast<int>(p.x);
+          const int y = static_cast<int>(p.y);
+          if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
+          const size_t at = (static_cast<size_t>(y) * image.width + x) * 4;
+          if (channel >= 0) {
+            values.push_back(image.rgba[at + static_cast<size_t>(channel)]);
+            continue;
+          }
+          values.push_back((image.rgba[at] * 30 + image.rgba[at + 1] * 59 + image.rgba[at + 2] * 11) / 100);
+        }
+      }
+    }
+    return values;
+  }
+  static Vector3 HalfSize(const Car& car) {
+    return car.gameObject().GetComponent<engine::BoxCollider>()->Size() * 0.5f;
+  }
+
+  engine::Camera* camera = nullptr;
+  bool started = false;
+  bool drawing = false;
+};
+
+// Share of the samples that stand out from the patch's middle tone: panel lines, badges, lamps.
+float Detail(std::vector<int> values) {
+  if (values.empty()) return 0.0f;
+  std::sort(values.begin(), values.end());
+  const int middle = values[values.size() / 2];
+  const auto off = std::count_if(values.begin(), values.end(), [&](int v) { return std::abs(v - middle) > 18; });
+  return static_cast<float>(off) / static_cast<float>(values.size());
+}
+
+// From the chase camera's side every car shows its own tail: lamps, exhausts and spoiler differ,
+// so two cars in the same paint still look unlike each other.
+TEST_F(CarLooksPictureTest, EveryCarHasItsOwnTail) {
+  const std::vector<Car*> cars = Row(0.0f, 2.6f, engine::Color(0.85f, 0.85f, 0.87f, 1.0f));
+  ASSERT_EQ(cars.size(), static_cast<size_t>(kCars));
+  LookFrom(Vector3(0, 3.0f, -20.0f), Vector3(0, 0.5f, 0));
+  const engine::Image shot = Shoot("cars_from_behind.png");
+  ASSERT_EQ(shot.width, kWidth);
+  std::vector<std::vector<int>> tails;
+  for (Car* car : cars) {
+    const Vector3 half = HalfSize(*car);
+    const float back = -half.z - 0.02f;
+    tails.push_back(Patch(shot, *car, Vector3(-half.x, -0.2f, back), Vector3(half.x, 0.9f, back), 24));
+    ASSERT_FALSE(tails.back().empty());
+    EXPECT_GT(Detail(tails.back()), 0.08f) << car->gameObject().Name() << ": its tail is one flat colour";
+  }
+  for (int a = 0; a < kCars; ++a) {
+    for (int b = a + 1; b < kCars; ++b) {
+      const size_t n = std::min(tails[a].size(), tails[b].size());
+      double difference = 0;
+      for (size_t i = 0; i < n; ++i) difference += std::abs(tails[a][i] - tails[b][i]);
+      EXPECT_GT(difference / static_cast<double>(n), 6.0) << "Car" << a + 1 << " and Car" << b + 1 << " look alike";
+    }
+  }
+}
+
+// Braking lights the lamps up over their lenses, on every car.
+TEST_F(CarLooksPictureTest, BrakeLightsShowOnEveryTail) {
+  const std::vector<Car*> cars = Row(0.0f, 2.6f, engine::Color(0.2f, 0.3f, 0.7f, 1.0f));
+  ASSERT_EQ(cars.size(), static_cast<size_t>(kCars));
+  LookFrom(Vector3(0, 3.0f, -20.0f), Vector3(0, 0.5f, 0));
+  auto tail = [&](const engine::Image& shot, const Car& car) {
+    const Vector3 half = HalfSize(car);
+    const float back = -half.z - 0.02f;
+    return Patch(shot, car, Vector3(-half.x, -0.2f, back), Vector3(half.x, 0.9f, back), 24, 0);
+  };
+  const engine::Image cruising = Shoot("cars_cruising.png");
+  for (Car* car : cars) CarMaterials::Of(car->gameObject())->ToggleLights(true);
+  const engine::Image braking = Shoot("cars_braking.png");
+  for (Car* car : cars) {
+    const std::vector<int> before = tail(cruising, *car);
+    const std::vector<int> after = tail(braking, *car);
+    ASSERT_EQ(before.size(), after.size());
+    int brighter = 0;
+    for (size_t i = 0; i < before.size(); ++i) brighter += after[i] > before[i] + 12 ? 1 : 0;
+    // The lamps cover a few hundredths of the tail.
+    EXPECT_GT(static_cast<float>(brighter) / static_cast<float>(before.size()), 0.008f) << car->gameObject().Name();
+  }
+}
+
+// In the showcase's three-quarter view the painted flank carries its panel lines; a car whose
+// paint sheet were lost would show one flat colour there.
+TEST_F(CarLooksPictureTest, PaintedFlanksShowTheirPanels) {
+  const std::vector<Car*> cars = Row(225.0f, 3.7f, engine::Color(0.78f, 0.1f, 0.16f, 1.0f));
+  ASSERT_EQ(cars.size(), static_cast<size_t>(kCars));
+  camera->fieldOfView = 7.5f;
+  LookFrom(Vector3(0, 11.0f, -62.0f), Vector3(0, 0.3f, 0));
+  const engine::Image shot = Shoot("cars_showcase_view.png");
+  ASSERT_EQ(shot.width, kWidth);
+  for (Car* car : cars) {
+    const Vector3 half = HalfSize(*car);
+    // The flank turned toward the camera, between the arches, below the windows.
+    const std::vector<int> flank =
+        Patch(shot, *car, Vector3(-half.x - 0.01f, -0.05f, -half.z * 0.45f), Vector3(-half.x - 0.01f, 0.3f, half.z * 0.45f), 30);
+    ASSERT_FALSE(flank.empty());
+    EXPECT_GT(Detail(flank), 0.045f) << car->gameObject().Name() << ": its flank is one flat colour";
+  }
+}
+
+}  // namespace
+}  // namespace vehicle_test
