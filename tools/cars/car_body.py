@@ -394,9 +394,9 @@ def build(car):
     frame = Frame(car)
     frame.exhaust_y = frame.bottom + 0.07
     name = car["name"]
-    paint = Mesh(name + " body", lean=0.8)
+    paint = Mesh(name + " body", lean=1.4)
     glass = Mesh(name + " glass")
-    trim = Mesh(name + " trim", lean=0.4)
+    trim = Mesh(name + " trim", lean=1.0)
     lights = Mesh(name + " lamps")
     glow = Mesh(name + " tail lights")
     shell(frame, paint)

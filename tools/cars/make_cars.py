@@ -44,7 +44,8 @@ WHEEL_WIDTH = 0.26
 PIVOTS = {"RWD": -1.0, "AWD": 0.0, "FWD": 1.0}
 TEXTURES = "Models/Cars/Textures"
 MATERIALS = {
-    "CarGlass": {"shader": "Lit", "name": "CarGlass", "color": "#ffffff", "texture": TEXTURES + "/Glass"},
+    # Glass shows the sky it mirrors, whichever way the sun shines.
+    "CarGlass": {"shader": "Unlit", "name": "CarGlass", "color": "#c8ccd4", "texture": TEXTURES + "/Glass"},
     "CarTyre": {"shader": "Lit", "name": "CarTyre", "color": "#ffffff", "texture": TEXTURES + "/Tyre"},
     "CarRims": {"shader": "Lit", "name": "CarRims", "color": "#ffffff", "texture": TEXTURES + "/Rims"},
     "CarTrim": {"shader": "Lit", "name": "CarTrim", "color": "#ffffff", "texture": TEXTURES + "/Trim"},

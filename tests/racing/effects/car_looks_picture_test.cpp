@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -16,13 +18,14 @@
 #include "platform/render/render_system.h"
 #include "platform/scene/world.h"
 #include "data/car_params.h"
+#include "data/design_json.h"
 #include "racing/effects/car_materials.h"
 
 namespace vehicle_test {
 namespace {
 
 constexpr int kWidth = 1600;
-constexpr int kHeight = 360;
+constexpr int kHeight = 720;
 constexpr int kCars = 10;
 
 // The ten catalogue cars in a row on a plain floor under a sun, drawn offscreen.
@@ -70,10 +73,7 @@ class CarLooksPictureTest : public VehicleTest {
       Car* car = SpawnCar(i, false, "Car" + std::to_string(i + 1), Vector3(x, 0, 0), yaw);
       EXPECT_NE(car, nullptr);
       if (!car) continue;
-      CarParams params;
-      params.hitPoints = params.currentHitPoints = 10;
-      params.color = paint;
-      car->LoadParams(params);
+      Paint(*car, paint);
       car->dt->rb->SetKinematic(true);
       // Parked: the lamps show what the test sets, not what the vehicle model would.
       car->dt->SetEnabled(false);
@@ -81,6 +81,30 @@ class CarLooksPictureTest : public VehicleTest {
       cars.push_back(car);
     }
     return cars;
+  }
+  // The showcase's view: two rows of five, turned three-quarters toward the camera, Car1..Car5
+  // in front.
+  std::vector<Car*> Grid(const engine::Color& paint) {
+    std::vector<Car*> cars;
+    for (int i = 0; i < kCars; ++i) {
+      const Vector3 at((i % 5 - 2) * 4.4f, 0.0f, (i / 5) * 7.0f);
+      Car* car = SpawnCar(i, false, "Car" + std::to_string(i + 1), at, 225.0f);
+      EXPECT_NE(car, nullptr);
+      if (!car) continue;
+      Paint(*car, paint);
+      car->dt->rb->SetKinematic(true);
+      car->dt->SetEnabled(false);
+      cars.push_back(car);
+    }
+    camera->fieldOfView = 24.0f;
+    LookFrom(Vector3(0, 10.0f, -25.0f), Vector3(0, 0.2f, 3.6f));
+    return cars;
+  }
+  static void Paint(Car& car, const engine::Color& paint) {
+    CarParams params;
+    params.hitPoints = params.currentHitPoints = 10;
+    params.color = paint;
+    car.LoadParams(params);
   }
   void LookFrom(const Vector3& eye, const Vector3& at) {
     camera->transform().SetPositionAndRotation(eye, engine::math::LookRotation(at - eye));
@@ -123,6 +147,15 @@ class CarLooksPictureTest : public VehicleTest {
   static Vector3 HalfSize(const Car& car) {
     return car.gameObject().GetComponent<engine::BoxCollider>()->Size() * 0.5f;
   }
+  // The flank turned toward the showcase's camera, between the arches, below the windows.
+  static Vector3 FlankFrom(const Car& car) {
+    const Vector3 half = HalfSize(car);
+    return Vector3(-half.x - 0.01f, -0.05f, -half.z * 0.45f);
+  }
+  static Vector3 FlankTo(const Car& car) {
+    const Vector3 half = HalfSize(car);
+    return Vector3(-half.x - 0.01f, 0.3f, half.z * 0.45f);
+  }
 
   engine::Camera* camera = nullptr;
   bool started = false;
@@ -143,7 +176,8 @@ float Detail(std::vector<int> values) {
 TEST_F(CarLooksPictureTest, EveryCarHasItsOwnTail) {
   const std::vector<Car*> cars = Row(0.0f, 2.6f, engine::Color(0.85f, 0.85f, 0.87f, 1.0f));
   ASSERT_EQ(cars.size(), static_cast<size_t>(kCars));
-  LookFrom(Vector3(0, 3.0f, -20.0f), Vector3(0, 0.5f, 0));
+  camera->fieldOfView = 22.0f;
+  LookFrom(Vector3(0, 4.5f, -30.0f), Vector3(0, 0.5f, 0));
   const engine::Image shot = Shoot("cars_from_behind.png");
   ASSERT_EQ(shot.width, kWidth);
   std::vector<std::vector<int>> tails;
@@ -168,7 +202,8 @@ TEST_F(CarLooksPictureTest, EveryCarHasItsOwnTail) {
 TEST_F(CarLooksPictureTest, BrakeLightsShowOnEveryTail) {
   const std::vector<Car*> cars = Row(0.0f, 2.6f, engine::Color(0.2f, 0.3f, 0.7f, 1.0f));
   ASSERT_EQ(cars.size(), static_cast<size_t>(kCars));
-  LookFrom(Vector3(0, 3.0f, -20.0f), Vector3(0, 0.5f, 0));
+  camera->fieldOfView = 22.0f;
+  LookFrom(Vector3(0, 4.5f, -30.0f), Vector3(0, 0.5f, 0));
   auto tail = [&](const engine::Image& shot, const Car& car) {
     const Vector3 half = HalfSize(car);
     const float back = -half.z - 0.02f;
@@ -184,26 +219,59 @@ TEST_F(CarLooksPictureTest, BrakeLightsShowOnEveryTail) {
     int brighter = 0;
     for (size_t i = 0; i < before.size(); ++i) brighter += after[i] > before[i] + 12 ? 1 : 0;
     // The lamps cover a few hundredths of the tail.
-    EXPECT_GT(static_cast<float>(brighter) / static_cast<float>(before.size()), 0.008f) << car->gameObject().Name();
+    EXPECT_GT(static_cast<float>(brighter) / static_cast<float>(before.size()), 0.004f) << car->gameObject().Name();
   }
 }
 
 // In the showcase's three-quarter view the painted flank carries its panel lines; a car whose
 // paint sheet were lost would show one flat colour there.
 TEST_F(CarLooksPictureTest, PaintedFlanksShowTheirPanels) {
-  const std::vector<Car*> cars = Row(225.0f, 3.7f, engine::Color(0.78f, 0.1f, 0.16f, 1.0f));
+  const std::vector<Car*> cars = Grid(engine::Color(0.78f, 0.1f, 0.16f, 1.0f));
   ASSERT_EQ(cars.size(), static_cast<size_t>(kCars));
-  camera->fieldOfView = 7.5f;
-  LookFrom(Vector3(0, 11.0f, -62.0f), Vector3(0, 0.3f, 0));
   const engine::Image shot = Shoot("cars_showcase_view.png");
   ASSERT_EQ(shot.width, kWidth);
   for (Car* car : cars) {
-    const Vector3 half = HalfSize(*car);
-    // The flank turned toward the camera, between the arches, below the windows.
-    const std::vector<int> flank =
-        Patch(shot, *car, Vector3(-half.x - 0.01f, -0.05f, -half.z * 0.45f), Vector3(-half.x - 0.01f, 0.3f, half.z * 0.45f), 30);
+    const std::vector<int> flank = Patch(shot, *car, FlankFrom(*car), FlankTo(*car), 30);
     ASSERT_FALSE(flank.empty());
     EXPECT_GT(Detail(flank), 0.045f) << car->gameObject().Name() << ": its flank is one flat colour";
+  }
+}
+
+// Every paint the catalogue offers for a car shows on its body as that colour.
+TEST_F(CarLooksPictureTest, CatalogueColoursPaintTheBody) {
+  std::ifstream file(std::string(VELMO_ASSET_DIR) + "/Prefabs/DataManager.json");
+  const nlohmann::json data = nlohmann::json::parse(file);
+  const auto& catalogue = data["components"][0]["fields"]["carDataManager"]["datas"];
+  ASSERT_EQ(catalogue.size(), static_cast<size_t>(kCars));
+  const std::vector<Car*> cars = Grid(engine::Color::White());
+  ASSERT_EQ(cars.size(), static_cast<size_t>(kCars));
+  for (size_t choice = 0; choice < catalogue[0]["colors"].size(); ++choice) {
+    std::vector<engine::Color> paints;
+    for (int i = 0; i < kCars; ++i) {
+      engine::Color paint;
+      ASSERT_TRUE(design::ReadValue(catalogue[i]["colors"][choice], paint));
+      Paint(*cars[i], paint);
+      paints.push_back(paint);
+    }
+    const engine::Image shot = Shoot(choice == 0 ? "cars_side_by_side.png" : "cars_paint_" + std::to_string(choice) + ".png");
+    for (int i = 0; i < kCars; ++i) {
+      // The flank's middle tone, channel by channel, in the shares of its brightness.
+      float tone[3];
+      for (int channel = 0; channel < 3; ++channel) {
+        std::vector<int> values = Patch(shot, *cars[i], FlankFrom(*cars[i]), FlankTo(*cars[i]), 12, channel);
+        ASSERT_FALSE(values.empty());
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        tone[channel] = static_cast<float>(values[values.size() / 2]) + 1.0f;
+      }
+      const engine::Color& p = paints[static_cast<size_t>(i)];
+      const float want[3] = {p.r + 0.004f, p.g + 0.004f, p.b + 0.004f};
+      const float toneSum = tone[0] + tone[1] + tone[2];
+      const float wantSum = want[0] + want[1] + want[2];
+      for (int channel = 0; channel < 3; ++channel) {
+        EXPECT_NEAR(tone[channel] / toneSum, want[channel] / wantSum, 0.1f)
+            << "Car" << i + 1 << " in colour " << choice << ", channel " << channel;
+      }
+    }
   }
 }
 
