@@ -1,5 +1,6 @@
-"""The visible body of one car: painted shell and cabin, glass, dark trim, lamps and the brake
-lights' glow, all in the car frame of make_cars.py (x right, y up, z forward, axles at y = 0).
+"""The visible body of one car: painted shell and cabin, glass with the lamps' lenses, dark
+trim and the brake lights' glow, all in the car frame of make_cars.py (x right, y up, z forward,
+axles at y = 0).
 
 The shell is the side outline, with arches cut over the wheels, extruded across the width with a
 rounded shoulder. Texture coordinates of the painted parts point into the car's paint sheet
@@ -10,7 +11,8 @@ import math
 from car_mesh import Mesh, box_uv
 import car_textures as tex
 
-# The fenders clear the tyres by this much, whatever the catalogue's body height says.
+# The arches clear the tyres by this much, and the waist stands this much above the arches,
+# whatever the catalogue's body height says: that height is the collider's.
 ARCH_CLEARANCE = 0.07
 FENDER_MARGIN = 0.06
 SHOULDER = 0.07
@@ -40,6 +42,7 @@ class Frame:
         self.arch = self.r + ARCH_CLEARANCE
         self.c0 = car["cabinOffset"] - car["cabinLength"] / 2
         self.c1 = car["cabinOffset"] + car["cabinLength"] / 2
+        self.exhaust_y = self.bottom + 0.07
         self.paint = tex.PaintLayout(self)
 
     def half_width(self, z):
@@ -223,7 +226,8 @@ def window(quad, side_margin, edge_margin):
 
 
 def glass_uv(count):
-    return [(0.05, 0.05), (0.95, 0.05), (0.95, 0.95), (0.05, 0.95)][:count]
+    u0, v0, u1, v1 = tex.GLASS["window"]
+    return [(u0, v0), (u1, v0), (u1, v1), (u0, v1)][:count]
 
 
 def spoiler(frame, paint, trim):
@@ -266,7 +270,7 @@ def mirrors(frame, paint):
     p = frame.paint
     fb = cabin_rings(frame)[3]
     z = frame.c1 - 0.22
-    y = frame.deck(z) + 0.12
+    y = frame.deck(z) + 0.02
     for side in (-1, 1):
         x0 = side * (fb[1][0] + 0.02)
         x1 = side * (fb[1][0] + 0.17)
@@ -299,15 +303,15 @@ def lamp(mesh, shape, frame, z, rect, outward, facing, lift=0.0):
         mesh.polygon(points, uv, outward=outward)
 
 
-def lamps(frame, lights, glow):
+def lamps(frame, lenses, glow):
     s = frame.style
     rear = -frame.half_l - 0.004
     front = frame.half_l + 0.004
     for shape in s["tailLights"]:
-        lamp(lights, shape, frame, rear, tex.LIGHTS["tail"], (0, 0, -1), -1)
+        lamp(lenses, shape, frame, rear, tex.GLASS["tail"], (0, 0, -1), -1)
         lamp(glow, shape, frame, rear, (0.0, 0.0, 1.0, 1.0), (0, 0, -1), -1, lift=0.006)
     for shape in s.get("headLights", [["rect", 0.52, -0.13, 0.92, -0.03]]):
-        lamp(lights, shape, frame, front, tex.LIGHTS["head"], (0, 0, 1), 1)
+        lamp(lenses, shape, frame, front, tex.GLASS["head"], (0, 0, 1), 1)
 
 
 def trim_parts(frame, trim):
@@ -384,25 +388,24 @@ def ring(trim, x, y, z, radius, segments=10):
         trim.polygon(quad, [(u0, v0), (u1, v0), (u1, v1), (u0, v1)], outward=(0, 0, -1))
         # The pipe itself, back into the bumper.
         side = [outer[i], outer[j], (outer[j][0], outer[j][1], z + 0.09), (outer[i][0], outer[i][1], z + 0.09)]
-        trim.polygon(side, [(u0, v0), (u1, v0), (u1, v1), (u0, v1)],
-                     outward=(math.cos(2 * math.pi * (i + 0.5) / segments), math.sin(2 * math.pi * (i + 0.5) / segments), 0))
+        a = 2 * math.pi * (i + 0.5) / segments
+        trim.polygon(side, [(u0, v0), (u1, v0), (u1, v1), (u0, v1)], outward=(math.cos(a), math.sin(a), 0))
     trim.polygon(inner, [hole] * segments, outward=(0, 0, -1))
 
 
 def build(car):
     """The body's meshes: paint, glass, trim, lamps, glow; and its frame."""
     frame = Frame(car)
-    frame.exhaust_y = frame.bottom + 0.07
     name = car["name"]
     paint = Mesh(name + " body", lean=1.4)
     glass = Mesh(name + " glass")
     trim = Mesh(name + " trim", lean=1.0)
-    lights = Mesh(name + " lamps")
     glow = Mesh(name + " tail lights")
     shell(frame, paint)
     cabin(frame, paint, glass)
     spoiler(frame, paint, trim)
     mirrors(frame, paint)
     trim_parts(frame, trim)
-    lamps(frame, lights, glow)
-    return frame, {"Body": paint, "Glass": glass, "Trim": trim, "Lamps": lights, "TailLights": glow}
+    # The lamps' lenses are glass too, drawn with the windows.
+    lamps(frame, glass, glow)
+    return frame, {"Body": paint, "Glass": glass, "Trim": trim, "TailLights": glow}

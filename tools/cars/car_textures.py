@@ -27,15 +27,22 @@ def cell_rect(column, row, size, cell, pad=6):
 
 TRIM = {name: cell_rect(c, r, TRIM_SIZE, TRIM_CELL) for name, (c, r) in TRIM_CELLS.items()}
 TRIM_POINT = {name: ((u0 + u1) / 2, (v0 + v1) / 2) for name, (u0, v0, u1, v1) in TRIM.items()}
-LIGHTS_SIZE = (128, 64)
-LIGHTS = {"head": (0.05, 0.1, 0.45, 0.9), "tail": (0.55, 0.1, 0.95, 0.9)}
+GLASS_SIZE = 128
+GLASS_CELL = 64
+GLASS = {name: cell_rect(c, r, GLASS_SIZE, GLASS_CELL, pad=3)
+         for name, (c, r) in {"window": (0, 0), "head": (1, 0), "tail": (0, 1)}.items()}
+WHEEL_SIZE = 256
+RIM_CELL = 112
 RIM_STYLES = 4
+# The tyre's parts on the wheel sheet: (u0, v0, u1, v1).
+TREAD = ((2 * RIM_CELL + 2) / WHEEL_SIZE, 0.1, (WHEEL_SIZE - 2) / WHEEL_SIZE, 0.35)
+SIDEWALL = (0.05, 2 / WHEEL_SIZE, 0.8, (WHEEL_SIZE - 2 * RIM_CELL - 2) / WHEEL_SIZE)
 
 
 def rim_rect(style):
-    """The cell of one rim design on the rims sheet (2 x 2 designs)."""
+    """The cell of one rim design on the wheel sheet (2 x 2 designs)."""
     column, row = style % 2, style // 2
-    return cell_rect(column, row, 256, 128, pad=2)
+    return cell_rect(column, row, WHEEL_SIZE, RIM_CELL, pad=2)
 
 
 def png(image):
@@ -215,27 +222,6 @@ def trim_sheet():
     return png(img)
 
 
-def lights_sheet():
-    w, h = LIGHTS_SIZE
-    img = Image.new("RGB", (w, h), (30, 30, 30))
-    d = ImageDraw.Draw(img)
-    half = w // 2
-    # Head lamp: a bright lens with two reflectors.
-    d.rectangle([0, 0, half - 1, h - 1], fill=(150, 155, 165))
-    d.rectangle([4, 4, half - 5, h - 5], fill=(225, 232, 245))
-    for cx in (18, 44):
-        d.ellipse([cx - 11, h / 2 - 11, cx + 11, h / 2 + 11], fill=(255, 255, 255), outline=(170, 180, 200), width=2)
-        d.ellipse([cx - 4, h / 2 - 4, cx + 4, h / 2 + 4], fill=(200, 215, 240))
-    d.line([6, h - 10, half - 6, h - 10], fill=(255, 250, 230), width=3)
-    # Tail lamp: a deep red lens with brighter ribs; the glow adds the light over it.
-    d.rectangle([half, 0, w - 1, h - 1], fill=(34, 4, 6))
-    d.rectangle([half + 4, 4, w - 5, h - 5], fill=(52, 5, 8))
-    for y in range(10, h - 8, 8):
-        d.line([half + 6, y, w - 7, y], fill=(84, 10, 14), width=3)
-    d.rectangle([half + 22, h / 2 - 6, half + 42, h / 2 + 6], fill=(205, 205, 205))
-    return png(img)
-
-
 def glow_sheet():
     """The tail lights' glow, brightest in the middle of the lamp; dim enough that the lens still
     shows red, not white, when the brake lights' tint brings it to full strength."""
@@ -252,68 +238,85 @@ def glow_sheet():
 
 
 def glass_sheet():
-    size = 64
-    img = Image.new("RGB", (size, size))
+    """Window glass and the lamps' lenses, one sheet for one draw of each car's glass."""
+    img = Image.new("RGB", (GLASS_SIZE, GLASS_SIZE), (14, 16, 20))
     d = ImageDraw.Draw(img)
-    for y in range(size):
-        t = y / (size - 1)
-        d.line([0, y, size, y], fill=(int(110 - 70 * t), int(130 - 75 * t), int(150 - 75 * t)))
-    d.polygon([(14, 0), (26, 0), (8, size), (-4, size)], fill=(160, 178, 196))
-    d.polygon([(32, 0), (36, 0), (18, size), (14, size)], fill=(130, 150, 170))
-    d.rectangle([0, 0, size - 1, size - 1], outline=(20, 22, 26), width=2)
-    return png(img.filter(ImageFilter.SMOOTH))
-
-
-def tyre_sheet():
-    """Tread on the left half, the sidewall on the right."""
-    w, h = 128, 64
-    img = Image.new("L", (w, h), 36)
-    d = ImageDraw.Draw(img)
-    for x in range(0, 64, 8):
-        d.line([x, 8, x + 6, 30], fill=18, width=2)
-        d.line([x + 6, 34, x, 56], fill=18, width=2)
-    d.line([0, 32, 63, 32], fill=20, width=3)
-    d.rectangle([64, 0, w - 1, h - 1], fill=30)
-    d.rectangle([64, 24, w - 1, 30], fill=48)
+    cell = GLASS_CELL
+    # Window: the sky's gradient with two streaks of reflection.
+    glass = Image.new("RGB", (cell, cell))
+    g = ImageDraw.Draw(glass)
+    for y in range(cell):
+        t = y / (cell - 1)
+        g.line([0, y, cell, y], fill=(int(118 - 78 * t), int(136 - 82 * t), int(156 - 82 * t)))
+    g.polygon([(14, 0), (26, 0), (8, cell), (-4, cell)], fill=(168, 184, 202))
+    g.polygon([(32, 0), (36, 0), (18, cell), (14, cell)], fill=(136, 154, 174))
+    g.rectangle([0, 0, cell - 1, cell - 1], outline=(20, 22, 26), width=2)
+    img.paste(glass.filter(ImageFilter.SMOOTH), (0, 0))
+    # Head lamp: a bright lens with two reflectors.
+    x0, h = cell, cell
+    d.rectangle([x0, 0, x0 + cell - 1, h - 1], fill=(150, 155, 165))
+    d.rectangle([x0 + 4, 4, x0 + cell - 5, h - 5], fill=(225, 232, 245))
+    for cx in (x0 + 18, x0 + 44):
+        d.ellipse([cx - 11, h / 2 - 11, cx + 11, h / 2 + 11], fill=(255, 255, 255), outline=(170, 180, 200), width=2)
+        d.ellipse([cx - 4, h / 2 - 4, cx + 4, h / 2 + 4], fill=(200, 215, 240))
+    d.line([x0 + 6, h - 10, x0 + cell - 6, h - 10], fill=(255, 250, 230), width=3)
+    # Tail lamp: a deep red lens with brighter ribs and a reversing lamp; the glow adds the light.
+    y0 = cell
+    d.rectangle([0, y0, cell - 1, y0 + cell - 1], fill=(34, 4, 6))
+    d.rectangle([4, y0 + 4, cell - 5, y0 + cell - 5], fill=(52, 5, 8))
+    for y in range(y0 + 10, y0 + cell - 8, 8):
+        d.line([6, y, cell - 7, y], fill=(84, 10, 14), width=3)
+    d.rectangle([22, y0 + cell / 2 - 6, 42, y0 + cell / 2 + 6], fill=(205, 205, 205))
     return png(img)
 
 
-def rims_sheet():
-    """Four rim designs: five spokes, ten thin spokes, a cross-laced mesh, a turbine disc."""
-    img = Image.new("RGB", (256, 256), (22, 22, 24))
+def wheel_sheet():
+    """The tyre's tread (right strip) and sidewall (bottom strip) and four rim designs: five
+    spokes, ten thin spokes, a cross-laced mesh, a turbine disc."""
+    img = Image.new("RGB", (WHEEL_SIZE, WHEEL_SIZE), (22, 22, 24))
     d = ImageDraw.Draw(img)
+    rims = 2 * RIM_CELL
+    d.rectangle([rims, 0, WHEEL_SIZE - 1, WHEEL_SIZE - 1], fill=(36, 36, 37))
+    for y in range(0, WHEEL_SIZE, 16):
+        d.line([rims + 2, y, rims + 14, y + 8], fill=(18, 18, 19), width=2)
+        d.line([rims + 30, y, rims + 18, y + 8], fill=(18, 18, 19), width=2)
+    d.line([rims + 16, 0, rims + 16, WHEEL_SIZE], fill=(20, 20, 21), width=2)
+    d.rectangle([0, rims, rims - 1, WHEEL_SIZE - 1], fill=(30, 30, 31))
+    d.rectangle([0, rims + 8, rims - 1, rims + 13], fill=(48, 48, 50))
     finishes = [(206, 208, 214), (96, 99, 106), (206, 170, 80), (44, 44, 48)]
+    f = RIM_CELL / 128
     for style in range(RIM_STYLES):
-        cx = (style % 2) * 128 + 64
-        cy = (style // 2) * 128 + 64
+        cx = (style % 2) * RIM_CELL + RIM_CELL / 2
+        cy = (style // 2) * RIM_CELL + RIM_CELL / 2
         metal = finishes[style]
         lip = (220, 222, 228) if style == 3 else tuple(min(255, c + 25) for c in metal)
-        d.ellipse([cx - 62, cy - 62, cx + 62, cy + 62], fill=lip)
-        d.ellipse([cx - 54, cy - 54, cx + 54, cy + 54], fill=(18, 18, 20))
+        circle(d, cx, cy, 62 * f, fill=lip)
+        circle(d, cx, cy, 54 * f, fill=(18, 18, 20))
         # A brake disc seen between the spokes.
-        d.ellipse([cx - 44, cy - 44, cx + 44, cy + 44], outline=(70, 70, 74), width=8)
+        circle(d, cx, cy, 44 * f, outline=(70, 70, 74), width=int(8 * f))
         if style == 0:
             for k in range(5):
-                a = 2 * math.pi * k / 5
-                spoke(d, cx, cy, a, 14, 54, 9, 5, metal)
+                spoke(d, cx, cy, 2 * math.pi * k / 5, 14 * f, 54 * f, 9 * f, 5 * f, metal)
         elif style == 1:
             for k in range(10):
-                a = 2 * math.pi * k / 10
-                spoke(d, cx, cy, a, 12, 54, 4, 2, metal)
+                spoke(d, cx, cy, 2 * math.pi * k / 10, 12 * f, 54 * f, 4 * f, 2 * f, metal)
         elif style == 2:
             for k in range(12):
                 a = 2 * math.pi * k / 12
-                d.line([point(cx, cy, a, 14), point(cx, cy, a + 0.7, 54)], fill=metal, width=3)
-                d.line([point(cx, cy, a, 14), point(cx, cy, a - 0.7, 54)], fill=metal, width=3)
+                d.line([point(cx, cy, a, 14 * f), point(cx, cy, a + 0.7, 54 * f)], fill=metal, width=3)
+                d.line([point(cx, cy, a, 14 * f), point(cx, cy, a - 0.7, 54 * f)], fill=metal, width=3)
         else:
-            d.ellipse([cx - 52, cy - 52, cx + 52, cy + 52], fill=metal)
+            circle(d, cx, cy, 52 * f, fill=metal)
             for k in range(7):
-                a = 2 * math.pi * k / 7
-                hx, hy = point(cx, cy, a, 35)
-                d.ellipse([hx - 9, hy - 9, hx + 9, hy + 9], fill=(16, 16, 18))
-        d.ellipse([cx - 16, cy - 16, cx + 16, cy + 16], fill=metal, outline=(30, 30, 32), width=2)
-        d.ellipse([cx - 7, cy - 7, cx + 7, cy + 7], fill=(34, 34, 38))
+                hx, hy = point(cx, cy, 2 * math.pi * k / 7, 35 * f)
+                circle(d, hx, hy, 9 * f, fill=(16, 16, 18))
+        circle(d, cx, cy, 16 * f, fill=metal, outline=(30, 30, 32), width=2)
+        circle(d, cx, cy, 7 * f, fill=(34, 34, 38))
     return png(img)
+
+
+def circle(d, cx, cy, r, **style):
+    d.ellipse([cx - r, cy - r, cx + r, cy + r], **style)
 
 
 def point(cx, cy, a, r):

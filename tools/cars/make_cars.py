@@ -40,17 +40,14 @@ PROBE_MARGIN = 0.05
 # this under the nose lifts the car into its air mode.
 FORWARD_PROBE_MARGIN = 0.3
 SUSPENSION = 0.2
-WHEEL_WIDTH = 0.26
+WHEEL_WIDTH = car_body.WHEEL_WIDTH
 PIVOTS = {"RWD": -1.0, "AWD": 0.0, "FWD": 1.0}
 TEXTURES = "Models/Cars/Textures"
 MATERIALS = {
-    # Glass shows the sky it mirrors, whichever way the sun shines.
-    "CarGlass": {"shader": "Unlit", "name": "CarGlass", "color": "#c8ccd4", "texture": TEXTURES + "/Glass"},
-    "CarTyre": {"shader": "Lit", "name": "CarTyre", "color": "#ffffff", "texture": TEXTURES + "/Tyre"},
-    "CarRims": {"shader": "Lit", "name": "CarRims", "color": "#ffffff", "texture": TEXTURES + "/Rims"},
+    # Glass shows the sky it mirrors and lamps read as lit, whichever way the sun shines.
+    "CarGlass": {"shader": "Unlit", "name": "CarGlass", "color": "#dcdfe4", "texture": TEXTURES + "/Glass"},
+    "CarTyre": {"shader": "Lit", "name": "CarTyre", "color": "#ffffff", "texture": TEXTURES + "/Wheels"},
     "CarTrim": {"shader": "Lit", "name": "CarTrim", "color": "#ffffff", "texture": TEXTURES + "/Trim"},
-    # Lamps read as lit whatever the track's light.
-    "CarLamps": {"shader": "Unlit", "name": "CarLamps", "color": "#ffffff", "texture": TEXTURES + "/Lamps"},
     "TailLights": {"shader": "Additive", "name": "TailLights", "colors": {"_TintColor": [1.0, 0.14, 0.08, 0.35]},
                    "texture": TEXTURES + "/Glow"},
     "NitroFlame": {"shader": "Additive", "name": "NitroFlame", "colors": {"_TintColor": [1.0, 0.55, 0.1, 0.8]}},
@@ -177,8 +174,8 @@ def wheel_node(name, x, z, r, steers, rim):
     return node(name, [x, 0.0, z], components=[
         {"type": "WheelCollider", "fields": {"radius": r, "suspensionDistance": SUSPENSION}},
         {"type": "Wheel", "fields": {"model": name + "/Model", "canSteer": steers, "scaleFactor": 1.0}},
-    ], children=[node("Model", scale=[WHEEL_WIDTH, r, r], components=renderer(MODELS + "/Wheel", "CarTyre"),
-                      children=[node("Rim", components=renderer("%s/Rim%d" % (MODELS, rim), "CarRims"))])])
+    ], children=[node("Model", scale=[WHEEL_WIDTH, r, r],
+                      components=renderer("%s/Wheel%d" % (MODELS, rim), "CarTyre"))])
 
 
 def template(car, top, frame):
@@ -230,7 +227,6 @@ def template(car, top, frame):
         node("Glass", components=renderer("%s/%s_Glass" % (MODELS, name), "CarGlass")),
         node("TailLights", components=renderer("%s/%s_TailLights" % (MODELS, name), "TailLights")),
         node("Trim", components=renderer("%s/%s_Trim" % (MODELS, name), "CarTrim")),
-        node("Lamps", components=renderer("%s/%s_Lamps" % (MODELS, name), "CarLamps")),
         wheel_node("WheelFL", -wheel_x, axle_f, r, True, rim),
         wheel_node("WheelFR", wheel_x, axle_f, r, True, rim),
         wheel_node("WheelRL", -wheel_x, axle_r, r, False, rim),
@@ -355,9 +351,7 @@ def outputs(root, report=None):
     assets = os.path.join(root, "assets")
     models = os.path.join(assets, *MODELS.split("/"))
     textures = os.path.join(assets, *TEXTURES.split("/"))
-    wheel_parts = {"Wheel": car_wheel.tyre()}
-    for style in range(car_textures.RIM_STYLES):
-        wheel_parts["Rim%d" % style] = car_wheel.rim(style)
+    wheels = {"Wheel%d" % style: car_wheel.wheel(style) for style in range(car_textures.RIM_STYLES)}
     for car in load_sources(root):
         name = car["name"]
         # The collider's top, from the catalogue's body height; the visible body may stand taller
@@ -367,8 +361,8 @@ def outputs(root, report=None):
         for part, mesh in meshes.items():
             files[os.path.join(models, "%s_%s.obj" % (name, part))] = mesh.text()
         if report is not None:
-            wheels = wheel_parts["Wheel"].triangles() + wheel_parts["Rim%d" % car["style"].get("rim", 0)].triangles()
-            report[name] = sum(m.triangles() for m in meshes.values()) + 4 * wheels
+            wheel = wheels["Wheel%d" % car["style"].get("rim", 0)].triangles()
+            report[name] = sum(m.triangles() for m in meshes.values()) + 4 * wheel
         tpl = template(car, top, frame)
         files[os.path.join(assets, "Prefabs", "Cars", name + ".json")] = dump(tpl) + "\n"
         files[os.path.join(textures, name + "_Paint.png")] = car_textures.paint_sheet(frame)
@@ -377,7 +371,7 @@ def outputs(root, report=None):
         paint = {"shader": "Lit", "name": "CarPaint_" + name, "color": car["color"],
                  "texture": "%s/%s_Paint" % (TEXTURES, name)}
         files[os.path.join(models, "Materials", name + "_Paint.json")] = dump(paint) + "\n"
-    for part, mesh in wheel_parts.items():
+    for part, mesh in wheels.items():
         files[os.path.join(models, part + ".obj")] = mesh.text()
     files[os.path.join(models, "Flame.obj")] = flame_mesh().text()
     for name, material in MATERIALS.items():
@@ -385,11 +379,9 @@ def outputs(root, report=None):
     files[os.path.join(models, "CarSkid.physmat.json")] = dump(SKID_MATERIAL) + "\n"
     files[os.path.join(models, "ShadowBlob.png")] = shadow_texture()
     files[os.path.join(textures, "Trim.png")] = car_textures.trim_sheet()
-    files[os.path.join(textures, "Lamps.png")] = car_textures.lights_sheet()
     files[os.path.join(textures, "Glow.png")] = car_textures.glow_sheet()
     files[os.path.join(textures, "Glass.png")] = car_textures.glass_sheet()
-    files[os.path.join(textures, "Tyre.png")] = car_textures.tyre_sheet()
-    files[os.path.join(textures, "Rims.png")] = car_textures.rims_sheet()
+    files[os.path.join(textures, "Wheels.png")] = car_textures.wheel_sheet()
     files[os.path.join(assets, *SPARKS.split("/")) + ".json"] = dump(SPARK_PARTICLES) + "\n"
     files[os.path.join(assets, *NITRO_PARTICLES_TEMPLATE.split("/")) + ".json"] = dump(NITRO_PARTICLES) + "\n"
     files[os.path.join(assets, "Materials", "Effects", "Spark.json")] = dump(SPARK_MATERIAL) + "\n"

@@ -65,20 +65,12 @@ class CarLooksPictureTest : public VehicleTest {
     VehicleTest::TearDown();
   }
 
-  // Car1 .. Car10 from left to right as the camera sees them, all in one paint.
-  std::vector<Car*> Row(float yaw, float spacing, const engine::Color& paint) {
+  // Car1 .. Car10 side by side, tails to the camera, Car1 on the left.
+  std::vector<Car*> Row(const engine::Color& paint) {
     std::vector<Car*> cars;
     for (int i = 0; i < kCars; ++i) {
-      const float x = (i - (kCars - 1) / 2.0f) * spacing;
-      Car* car = SpawnCar(i, false, "Car" + std::to_string(i + 1), Vector3(x, 0, 0), yaw);
-      EXPECT_NE(car, nullptr);
-      if (!car) continue;
-      Paint(*car, paint);
-      car->dt->rb->SetKinematic(true);
-      // Parked: the lamps show what the test sets, not what the vehicle model would.
-      car->dt->SetEnabled(false);
-      CarMaterials::Of(car->gameObject())->ToggleLights(false);
-      cars.push_back(car);
+      Car* car = Park(i, Vector3((i - (kCars - 1) / 2.0f) * 2.6f, 0, 0), 0.0f, paint);
+      if (car) cars.push_back(car);
     }
     return cars;
   }
@@ -87,18 +79,24 @@ class CarLooksPictureTest : public VehicleTest {
   std::vector<Car*> Grid(const engine::Color& paint) {
     std::vector<Car*> cars;
     for (int i = 0; i < kCars; ++i) {
-      const Vector3 at((i % 5 - 2) * 4.4f, 0.0f, (i / 5) * 7.0f);
-      Car* car = SpawnCar(i, false, "Car" + std::to_string(i + 1), at, 225.0f);
-      EXPECT_NE(car, nullptr);
-      if (!car) continue;
-      Paint(*car, paint);
-      car->dt->rb->SetKinematic(true);
-      car->dt->SetEnabled(false);
-      cars.push_back(car);
+      Car* car = Park(i, Vector3((i % 5 - 2) * 4.4f, 0.0f, (i / 5) * 7.0f), 225.0f, paint);
+      if (car) cars.push_back(car);
     }
     camera->fieldOfView = 24.0f;
     LookFrom(Vector3(0, 10.0f, -25.0f), Vector3(0, 0.2f, 3.6f));
     return cars;
+  }
+  // Catalogue car `index` standing still: its lamps show what the test sets, not what the vehicle
+  // model would.
+  static Car* Park(int index, const Vector3& at, float yaw, const engine::Color& paint) {
+    Car* car = SpawnCar(index, false, "Car" + std::to_string(index + 1), at, yaw);
+    EXPECT_NE(car, nullptr);
+    if (!car) return nullptr;
+    Paint(*car, paint);
+    car->dt->rb->SetKinematic(true);
+    car->dt->SetEnabled(false);
+    CarMaterials::Of(car->gameObject())->ToggleLights(false);
+    return car;
   }
   static void Paint(Car& car, const engine::Color& paint) {
     CarParams params;
@@ -174,7 +172,7 @@ float Detail(std::vector<int> values) {
 // From the chase camera's side every car shows its own tail: lamps, exhausts and spoiler differ,
 // so two cars in the same paint still look unlike each other.
 TEST_F(CarLooksPictureTest, EveryCarHasItsOwnTail) {
-  const std::vector<Car*> cars = Row(0.0f, 2.6f, engine::Color(0.85f, 0.85f, 0.87f, 1.0f));
+  const std::vector<Car*> cars = Row(engine::Color(0.85f, 0.85f, 0.87f, 1.0f));
   ASSERT_EQ(cars.size(), static_cast<size_t>(kCars));
   camera->fieldOfView = 22.0f;
   LookFrom(Vector3(0, 4.5f, -30.0f), Vector3(0, 0.5f, 0));
@@ -200,7 +198,7 @@ TEST_F(CarLooksPictureTest, EveryCarHasItsOwnTail) {
 
 // Braking lights the lamps up over their lenses, on every car.
 TEST_F(CarLooksPictureTest, BrakeLightsShowOnEveryTail) {
-  const std::vector<Car*> cars = Row(0.0f, 2.6f, engine::Color(0.2f, 0.3f, 0.7f, 1.0f));
+  const std::vector<Car*> cars = Row(engine::Color(0.2f, 0.3f, 0.7f, 1.0f));
   ASSERT_EQ(cars.size(), static_cast<size_t>(kCars));
   camera->fieldOfView = 22.0f;
   LookFrom(Vector3(0, 4.5f, -30.0f), Vector3(0, 0.5f, 0));
@@ -253,7 +251,8 @@ TEST_F(CarLooksPictureTest, CatalogueColoursPaintTheBody) {
       Paint(*cars[i], paint);
       paints.push_back(paint);
     }
-    const engine::Image shot = Shoot(choice == 0 ? "cars_side_by_side.png" : "cars_paint_" + std::to_string(choice) + ".png");
+    const std::string name = choice == 0 ? "cars_side_by_side.png" : "cars_paint_" + std::to_string(choice) + ".png";
+    const engine::Image shot = Shoot(name);
     for (int i = 0; i < kCars; ++i) {
       // The flank's middle tone, channel by channel, in the shares of its brightness.
       float tone[3];
