@@ -27,6 +27,18 @@ namespace {
 constexpr int kWidth = 1600;
 constexpr int kHeight = 720;
 constexpr int kCars = 10;
+// Patch's channel for the Kind of each pixel.
+constexpr int kKinds = 3;
+
+// What a pixel of a light-painted car shows: 1 lamp, 2 dark trim or tyre, 3 glass, 4 paint,
+// 0 anything else.
+int Kind(int r, int g, int b) {
+  if (r > 130 && r > g + 60) return 1;
+  if (std::max({r, g, b}) < 75) return 2;
+  if (b > r + 12) return 3;
+  if (std::min({r, g, b}) > 150) return 4;
+  return 0;
+}
 
 // The ten catalogue cars in a row on a plain floor under a sun, drawn offscreen.
 class CarLooksPictureTest : public VehicleTest {
@@ -117,21 +129,32 @@ class CarLooksPictureTest : public VehicleTest {
     engine::WritePng(std::string(EFFECTS_SHOT_DIR) + "/" + name, image);
     return image;
   }
-  // Brightness (or one channel, 0..2) of the pixels showing points of the car's local box,
+  // Brightness (or one channel, 0..2, or the Kind) of the pixels showing points of the car's local box,
   // `steps` to a side.
   std::vector<int> Patch(const engine::Image& image, const Car& car, const Vector3& from, const Vector3& to,
                          int steps, int channel = -1) const {
     std::vector<int> values;
-    for (int i = 0; i <= steps; ++i) {
-      for (int j = 0; j <= steps; ++j) {
-        for (int k = 0; k <= steps; ++k) {
-          const Vector3 local(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * j / steps,
-                              from.z + (to.z - from.z) * k / steps);
+    // A flat side of the box is sampled once across its thickness.
+    auto along = [&](float a, float b) { return a == b ? 0 : steps; };
+    auto part = [](int i, int n) { return n ? static_cast<float>(i) / static_cast<float>(n) : 0.0f; };
+    const int nx = along(from.x, to.x), ny = along(from.y, to.y), nz = along(from.z, to.z);
+    for (int i = 0; i <= nx; ++i) {
+      for (int j = 0; j <= ny; ++j) {
+        for (int k = 0; k <= nz; ++k) {
+          const Vector3 local(from.x + (to.x - from.x) * part(i, nx), from.y + (to.y - from.y) * part(j, ny),
+                              from.z + (to.z - from.z) * part(k, nz));
           const Vector3 p = camera->WorldToScreenPoint(car.transform().TransformPoint(local));
           const int x = static_cast<int>(p.x);
           const int y = static_cast<int>(p.y);
-          if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
+          if (x < 0 || y < 0 || x >= image.width || y >= image.height) {
+            if (channel == kKinds) values.push_back(0);
+            continue;
+          }
           const size_t at = (static_cast<size_t>(y) * image.width + x) * 4;
+          if (channel == kKinds) {
+            values.push_back(Kind(image.rgba[at], image.rgba[at + 1], image.rgba[at + 2]));
+            continue;
+          }
           if (channel >= 0) {
             values.push_back(image.rgba[at + static_cast<size_t>(channel)]);
             continue;
@@ -182,16 +205,18 @@ TEST_F(CarLooksPictureTest, EveryCarHasItsOwnTail) {
   for (Car* car : cars) {
     const Vector3 half = HalfSize(*car);
     const float back = -half.z - 0.02f;
-    tails.push_back(Patch(shot, *car, Vector3(-half.x, -0.2f, back), Vector3(half.x, 0.9f, back), 24));
-    ASSERT_FALSE(tails.back().empty());
-    EXPECT_GT(Detail(tails.back()), 0.08f) << car->gameObject().Name() << ": its tail is one flat colour";
+    const Vector3 from(-half.x, -0.2f, back), to(half.x, 0.9f, back);
+    EXPECT_GT(Detail(Patch(shot, *car, from, to, 24)), 0.08f) << car->gameObject().Name() << ": its tail is one flat colour";
+    tails.push_back(Patch(shot, *car, from, to, 32, kKinds));
   }
+  // What lies where on the tail, measured across its width: lamps, dark trim, glass, paint. Two
+  // cars of one style but of neighbouring sizes differ in about 190 of these 1089 spots.
   for (int a = 0; a < kCars; ++a) {
     for (int b = a + 1; b < kCars; ++b) {
-      const size_t n = std::min(tails[a].size(), tails[b].size());
-      double difference = 0;
-      for (size_t i = 0; i < n; ++i) difference += std::abs(tails[a][i] - tails[b][i]);
-      EXPECT_GT(difference / static_cast<double>(n), 6.0) << "Car" << a + 1 << " and Car" << b + 1 << " look alike";
+      ASSERT_EQ(tails[a].size(), tails[b].size());
+      int differ = 0;
+      for (size_t i = 0; i < tails[a].size(); ++i) differ += tails[a][i] != tails[b][i] ? 1 : 0;
+      EXPECT_GT(differ, 240) << "Car" << a + 1 << " and Car" << b + 1 << " look alike from behind";
     }
   }
 }
