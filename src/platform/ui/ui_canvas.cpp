@@ -83,7 +83,8 @@ void UiCanvas::LayOut() {
   const Rect whole{0, 0, size.x, size.y};
   int order = sortingOrder;
   for (const auto& child : gameObject().Children()) {
-    if (child && !child->IsDestroyed() && child->Name() != "UiCamera") LayOutNode(*child, whole, std::nullopt, order);
+    const bool isCamera = camera_ && child.get() == &camera_->gameObject();
+    if (child && !child->IsDestroyed() && !isCamera) LayOutNode(*child, whole, std::nullopt, order);
   }
 }
 
