@@ -1,5 +1,6 @@
 #include "game/setup/game_setup.h"
 
+#include "ads/consent_screens/register_types.h"
 #include "ads/manager/ad_manager.h"
 #include "core/register_types.h"
 #include "data/register_types.h"
@@ -26,6 +27,7 @@ void RegisterGameTypes() {
   RegisterStartupTypes();
   RegisterNotificationTypes();
   RegisterRaterTypes();
+  RegisterConsentScreenTypes();
 }
 
 void InstallAdPolicies() {
