@@ -2,9 +2,12 @@
 // button, a rewarded video that may or may not be there, and its confirmation window.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "data/player_data.h"
+#include "frontend/menus/ad_colony_reward_amount_display.h"
+#include "frontend/menus/shine_ad_colony.h"
 #include "frontend/menu_test_support.h"
 #include "frontend/menus/free_vip_pack.h"
 #include "frontend/menus/menu_control.h"
@@ -13,6 +16,9 @@
 #include "frontend/menus/shop_pane.h"
 #include "frontend/menus/shop_purchased_window.h"
 #include "frontend/popups/popup.h"
+#include "game/setup/game_setup.h"
+#include "platform/render/material.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
@@ -158,6 +164,51 @@ TEST_F(ShopTest, ARewardAfterTheMenuIsGonePaysIntoTheProfileAndTouchesNoPane) {
   EXPECT_EQ(PlayerData::Vip(), vip + 3);
   EXPECT_EQ(StoredProfile(), PlayerData::GetSaveString());
   EXPECT_FALSE(FreeVipPack::IsAwaitingReward());
+}
+
+}  // namespace
+}  // namespace menu_test
+
+namespace menu_test {
+namespace {
+
+// The free pack's two decorations, on their own objects.
+class ShopDecorationsTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    RegisterGameTypes();
+  }
+};
+
+TEST_F(ShopDecorationsTest, TheShineSweepsDownThenComesBackThreeSecondsLaterUntilStopped) {
+  engine::GameObject* button = engine::GameObject::Create("Face");
+  auto* renderer = button->AddComponent<engine::SpriteRenderer>();
+  renderer->SetSharedMaterial(std::make_shared<engine::Material>("SpriteShine"));
+  auto* shine = button->AddComponent<ShineAdColony>();
+  shine->shineTime = 1.0f;
+  shine->StartShining();
+  EXPECT_TRUE(shine->started);
+  Seconds(0.5f);
+  EXPECT_NEAR(renderer->Material()->GetFloat("_Progress"), 0.7f, 0.05f);
+  Seconds(0.6f);
+  EXPECT_FLOAT_EQ(renderer->Material()->GetFloat("_Progress"), -0.4f);
+  Seconds(3.1f);
+  EXPECT_GT(renderer->Material()->GetFloat("_Progress"), 1.0f) << "the sweep starts again";
+  Seconds(1.1f);
+  shine->StopShining();
+  Seconds(3.5f);
+  EXPECT_FLOAT_EQ(renderer->Material()->GetFloat("_Progress"), -0.4f) << "no restart once stopped";
+}
+
+TEST_F(ShopDecorationsTest, TheRewardLabelAlwaysReadsTheVideosThreeVip) {
+  engine::GameObject* label = engine::GameObject::Create("Reward");
+  auto* text = label->AddComponent<engine::TextMesh>();
+  auto* display = label->AddComponent<AdColonyRewardAmountDisplay>();
+  EXPECT_EQ(AdColonyRewardAmountDisplay::instance.Get(), display);
+  EXPECT_EQ(text->text, "3");
+  display->SetRewardAmount(50);
+  EXPECT_EQ(text->text, "3");
 }
 
 }  // namespace
