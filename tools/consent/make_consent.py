@@ -112,7 +112,7 @@ def backdrop():
 
 
 def canvas(source):
-    return comp("UiCanvas", referenceHeight=source["referenceHeight"])
+    return comp("UiCanvas", referenceHeight=source["referenceHeight"], minimumWidth=source["minimumWidth"])
 
 
 def age_window(source):

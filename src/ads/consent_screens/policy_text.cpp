@@ -56,4 +56,10 @@ Paragraphs Split(std::string_view text) {
   return result;
 }
 
+size_t CharacterCount(std::string_view text) {
+  size_t count = 0;
+  for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
 }  // namespace policy_text

@@ -24,4 +24,7 @@ struct Paragraphs {
 // inside a paragraph become "\n".
 Paragraphs Split(std::string_view text);
 
+// The number of UTF-8 characters of `text` (a broken byte counts as one).
+size_t CharacterCount(std::string_view text);
+
 }  // namespace policy_text

@@ -96,7 +96,8 @@ void PrivacyPolicy::Close() {
 }
 
 engine::Routine PrivacyPolicy::Probe() {
-  auto request = engine::WebRequests::Get(connectivityUrl, policy_text::kMaxBytes);
+  // Only whether it answers counts; its size is the web requests' own limit.
+  auto request = engine::WebRequests::Get(connectivityUrl);
   co_await engine::WaitFor(request);
   if (request->HasError()) {
     ShowError(textErrorConnection);
@@ -139,7 +140,8 @@ void PrivacyPolicy::BuildParagraphs(const std::string& text) {
     Log::Error(std::string(GetTag()) + "The screen has no content or paragraph template");
     return;
   }
-  Log::Info(std::string(GetTag()) + "Policy text: " + std::to_string(text.size()) + " characters");
+  Log::Info(std::string(GetTag()) + "Policy text: " + std::to_string(policy_text::CharacterCount(text)) +
+            " characters");
   const policy_text::Paragraphs paragraphs = policy_text::Split(text);
   if (paragraphs.leftOut > 0)
     Log::Warning(std::string(GetTag()) + "The policy has too many paragraphs; " +

@@ -34,6 +34,7 @@ void RegisterUiTypes() {
   Reflect<UiCanvas>("UiCanvas")
       .Base<Behaviour>()
       .Field("referenceHeight", &UiCanvas::referenceHeight)
+      .Field("minimumWidth", &UiCanvas::minimumWidth)
       .Field("sortingOrder", &UiCanvas::sortingOrder)
       .Field("cameraDepth", &UiCanvas::cameraDepth)
       .Field("clearFlags", &UiCanvas::clearFlags)

@@ -33,17 +33,18 @@ float FittedHeight(const GameObject& object, const UiRect& rect, float width) {
 Vector2 UiCanvas::Size() const {
   const int w = Screen::Width(), h = Screen::Height();
   const float aspect = (w > 0 && h > 0) ? static_cast<float>(w) / static_cast<float>(h) : 16.0f / 9.0f;
-  return Vector2(referenceHeight * aspect, referenceHeight);
+  const float height = std::max(referenceHeight, minimumWidth / aspect);
+  return Vector2(height * aspect, height);
 }
 
 Vector2 UiCanvas::ScreenToCanvas(Vector2 p) const {
   const int h = Screen::Height();
-  return h > 0 ? p * (referenceHeight / static_cast<float>(h)) : p;
+  return h > 0 ? p * (Size().y / static_cast<float>(h)) : p;
 }
 
 Vector2 UiCanvas::CanvasToScreen(Vector2 p) const {
   const int h = Screen::Height();
-  return h > 0 ? p * (static_cast<float>(h) / referenceHeight) : p;
+  return h > 0 ? p * (static_cast<float>(h) / Size().y) : p;
 }
 
 void UiCanvas::ForceUpdateCanvases() {
@@ -62,10 +63,10 @@ void UiCanvas::PlaceCamera() {
   Camera* camera = camera_.Get();
   if (!camera) return;
   camera->orthographic = true;
-  camera->orthographicSize = referenceHeight * 0.5f;
+  camera->orthographicSize = Size().y * 0.5f;
   camera->nearClipPlane = 1.0f;
   // Cameras cull by straight distance, and the canvas's corners lie far to the sides.
-  camera->farClipPlane = 200.0f + 10.0f * referenceHeight;
+  camera->farClipPlane = 200.0f + 10.0f * Size().y;
   camera->depth = cameraDepth;
   camera->clearFlags = clearFlags;
   camera->backgroundColor = backgroundColor;
@@ -83,7 +84,8 @@ void UiCanvas::LayOut() {
   const Rect whole{0, 0, size.x, size.y};
   int order = sortingOrder;
   for (const auto& child : gameObject().Children()) {
-    if (child && !child->IsDestroyed() && child->Name() != "UiCamera") LayOutNode(*child, whole, std::nullopt, order);
+    const bool isCamera = camera_ && child.get() == &camera_->gameObject();
+    if (child && !child->IsDestroyed() && !isCamera) LayOutNode(*child, whole, std::nullopt, order);
   }
 }
 

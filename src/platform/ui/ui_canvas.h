@@ -12,7 +12,8 @@ class GameObject;
 class UiRect;
 
 // The root of a screen-space interface. Its rectangle is the whole screen, `referenceHeight`
-// canvas units tall and as wide as the screen's aspect makes it. The layout pass places the
+// canvas units tall and as wide as the screen's aspect makes it, but at least `minimumWidth`
+// wide (a narrow screen shows the interface smaller rather than cut off). The layout pass places the
 // rectangles below it (forced at any time with ForceUpdateCanvases, else once a frame before
 // drawing) and gives each graphic its draw order; an orthographic camera of its own draws the
 // "UI" layer on top of the scene's cameras.
@@ -21,6 +22,7 @@ class UiRect;
 class UiCanvas : public Behaviour {
  public:
   float referenceHeight = 720.0f;
+  float minimumWidth = 0.0f;
   // Draw order of the first graphic; canvases on top of others start higher.
   int sortingOrder = 1000;
   float cameraDepth = 100.0f;

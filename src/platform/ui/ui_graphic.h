@@ -44,8 +44,7 @@ class UiGraphic : public Renderer {
   // The quads to draw, in canvas units; clip them with `Clip()`.
   virtual void BuildQuads(UiQuads& quads) const = 0;
   virtual const Texture* DrawTexture() const = 0;
-  // A change of what the graphic shows: the mesh is rebuilt before the next draw.
-  void MarkChanged() { changed_ = true; }
+  // What the graphic shows changed since the last build: the mesh is rebuilt before the draw.
   virtual bool ContentChanged() const { return false; }
 
  private:

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "ads/consent_screens/age_tag_window_example.h"
 #include "ads/consent_screens/birth_date.h"
@@ -8,6 +11,8 @@
 #include "platform/ui/ui_dropdown.h"
 #include "platform/ui/ui_dropdown_list.h"
 #include "platform/ui/ui_text.h"
+#include "platform/net/browser.h"
+#include "support/temp_dir.h"
 
 namespace consent_test {
 namespace {
@@ -197,6 +202,27 @@ TEST_F(BirthDateWindowTest, TodayIsRefusedAndYesterdayAccepted) {
   Confirm();
   EXPECT_EQ(closed, 1) << Form(yesterday);
   EXPECT_EQ(Store().GetInt("UserAge", -1), 0);
+}
+
+TEST_F(BirthDateWindowTest, ThePolicyLinkOpensThePolicyInTheBrowserAndTheWindowStays) {
+  testing_support::TempDir folder("velmo-policy-link");
+  const std::string opener = folder.File("opener");
+  std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << folder.File("opened") << "\"\n";
+  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  engine::Browser::SetOpener(opener);
+  window->Show();
+  Frames(1);
+  Finger::Tap(*Find(root, "Panel/PolicyLink"));
+  Frames(1);
+  engine::Browser::WaitForOpeners();
+  engine::Browser::SetOpener("xdg-open");
+  std::ifstream in(folder.File("opened"));
+  std::stringstream opened;
+  opened << in.rdbuf();
+  EXPECT_EQ(opened.str(), window->policyUrl);
+  EXPECT_NE(window->policyUrl.find("/privacy_policy.txt"), std::string::npos);
+  EXPECT_TRUE(root->ActiveSelf());
+  EXPECT_EQ(closed, 0);
 }
 
 }  // namespace

@@ -1,13 +1,11 @@
 #pragma once
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 #include "ads/consent/age_tag_manager.h"
 #include "ads/consent_screens/register_types.h"
@@ -28,6 +26,7 @@
 #include "platform/store/memory_key_value_store.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
+#include "support/temp_dir.h"
 #include "support/ui_finger.h"
 
 namespace consent_test {
@@ -41,12 +40,7 @@ class ConsentScreenTest : public testing_support::EngineTest {
     engine::RegisterPlatformTypes();
     RegisterConsentScreenTypes();
     savedDataDir_ = engine::AppPaths::DataDir();
-    dataDir_ = std::filesystem::temp_directory_path() /
-               ("velmo-consent-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dataDir_);
-    std::filesystem::create_directories(dataDir_);
-    engine::AppPaths::SetDataDir(dataDir_.string());
+    engine::AppPaths::SetDataDir(folder_.Path().string());
     engine::Store::Install(std::make_unique<engine::MemoryKeyValueStore>());
     AgeTagManager::Reset();
     AdHelper::Reset();
@@ -72,7 +66,6 @@ class ConsentScreenTest : public testing_support::EngineTest {
     AgeTagManager::Reset();
     AdHelper::Reset();
     engine::AppPaths::SetDataDir(savedDataDir_);
-    std::filesystem::remove_all(dataDir_);
     EngineTest::TearDown();
   }
 
@@ -121,7 +114,7 @@ class ConsentScreenTest : public testing_support::EngineTest {
   };
   Pump pump_;
   std::string savedDataDir_;
-  std::filesystem::path dataDir_;
+  testing_support::TempDir folder_{"velmo-consent"};
   engine::WebRequestSettings savedLimits_;
 };
 

@@ -17,17 +17,20 @@ namespace {
 
 using testing_support::HttpReply;
 
-// The two consent screens drawn offscreen, as a player sees them on a 1280x720 screen.
+// The two consent screens drawn offscreen, as a player sees them on a 1280x720 screen (or the
+// size a derived fixture sets).
 class ConsentScreenshotTest : public ConsentScreenTest {
  protected:
   void SetUp() override {
     ConsentScreenTest::SetUp();
+    engine::DeviceInfo::SetScreen(width_, height_, 160.0f);
+    engine::Screen::SetSize(width_, height_);
     engine::RenderSettings::Current() = engine::RenderSettings{};
     if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     engine::RenderConfig config;
     config.mode = engine::RenderMode::Offscreen;
-    config.window.width = 1280;
-    config.window.height = 720;
+    config.window.width = width_;
+    config.window.height = height_;
     if (!engine::RenderSystem::Get().Start(config)) GTEST_SKIP() << "no OpenGL 3.3 context on this machine";
     started_ = true;
     engine::World::Get().AddSystem(&engine::RenderSystem::Get());
@@ -48,7 +51,7 @@ class ConsentScreenshotTest : public ConsentScreenTest {
     engine::Image image = frame.value_or(engine::Image{});
     const std::string path = std::string(CONSENT_SHOT_DIR) + "/consent_" + what + ".png";
     EXPECT_TRUE(engine::WritePng(path, image)) << path;
-    EXPECT_EQ(image.width, 1280);
+    EXPECT_EQ(image.width, width_);
     return image;
   }
   // A drawn screen has many colours.
@@ -59,8 +62,19 @@ class ConsentScreenshotTest : public ConsentScreenTest {
     return seen.size();
   }
 
+  int width_ = 1280;
+  int height_ = 720;
+
  private:
   bool started_ = false;
+};
+
+class ConsentUprightScreenshotTest : public ConsentScreenshotTest {
+ protected:
+  ConsentUprightScreenshotTest() {
+    width_ = 720;
+    height_ = 1280;
+  }
 };
 
 TEST_F(ConsentScreenshotTest, TheBirthDateWindowWithItsListOpenAndItsError) {
@@ -102,6 +116,16 @@ TEST_F(ConsentScreenshotTest, ThePrivacyScreenBeforeAndWithThePolicy) {
   const engine::Vector2 centre = Finger::CentreOf(*Find(root, "Panel/Viewport"));
   Finger::Drag(centre, centre + engine::Vector2(0, 200), 6);
   Shoot("privacy_policy_scrolled");
+}
+
+TEST_F(ConsentUprightScreenshotTest, TheBirthDateWindowFitsAnUprightPhone) {
+  engine::GameObject* root = Spawn("Prefabs/Consent/AgeTagWindow");
+  ASSERT_NE(root, nullptr);
+  root->GetComponent<AgeTagWindowExample>()->Show();
+  EXPECT_GT(Colours(Shoot("birth_date_upright")), 50u);
+  Finger::Tap(*Find(root, "Panel/Confirm"));
+  Frames(1);
+  EXPECT_FALSE(root->ActiveSelf()) << "the confirm button takes the finger on this screen too";
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ TEST(PolicyText, LongTextsAreCutIntoBoundedParagraphsAndCapped) {
   const auto capped = policy_text::Split(many);
   EXPECT_EQ(capped.pieces.size(), policy_text::kMaxParagraphs);
   EXPECT_EQ(capped.leftOut, 41u);
+  EXPECT_EQ(policy_text::CharacterCount("Stra\xc3\x9f" "e \xe2\x82\xac"), 8u);
 }
 
 class PrivacyPolicyTest : public ConsentScreenTest {

@@ -94,6 +94,18 @@ TEST_F(UiInputTest, ATapOnAButtonRaisesItsEventAndCallsItsMethodOnce) {
   EXPECT_EQ(clicks->pressed, 1);
 }
 
+TEST_F(UiInputTest, TouchesFindTheirTargetsOnAScreenOfAnyResolution) {
+  engine::Screen::SetSize(1920, 1080);
+  engine::UiButton* button = MakeButton({300, -200});
+  Frames(1);
+  const engine::Rect r = button->GetComponent<engine::UiRect>()->CanvasRect();
+  // Canvas units are 1.5 pixels here.
+  Finger::Tap(Vector2(r.x + 10, r.y + 10) * 1.5f);
+  Finger::Tap(Vector2(r.x - 10, r.y - 10) * 1.5f);
+  Frames(1);
+  EXPECT_EQ(raised, 1);
+}
+
 TEST_F(UiInputTest, AFingerThatSlidesOffOrIsCoveredMakesNoClick) {
   engine::UiButton* button = MakeButton({0, 0});
   Frames(1);

@@ -48,6 +48,13 @@ TEST_F(UiLayoutTest, TheCanvasIsAsWideAsTheScreenShapeAndDrawsLaterSiblingsOnTop
   engine::Screen::SetSize(720, 1440);
   EXPECT_EQ(canvas->Size(), Vector2(360, 720));
   EXPECT_EQ(canvas->ScreenToCanvas({720, 1440}), Vector2(360, 720));
+  canvas->minimumWidth = 880;
+  EXPECT_EQ(canvas->Size(), Vector2(880, 1760)) << "a narrow screen shows the interface smaller";
+  EXPECT_EQ(canvas->ScreenToCanvas({720, 1440}), Vector2(880, 1760));
+  EXPECT_EQ(canvas->CanvasToScreen({880, 1760}), Vector2(720, 1440));
+  engine::Screen::SetSize(1280, 720);
+  EXPECT_EQ(canvas->Size(), Vector2(1280, 720)) << "a wide screen is not affected";
+  canvas->minimumWidth = 0;
 
   engine::GameObject* back = Box(root, "Back", {0, 0}, {100, 100});
   engine::GameObject* front = Box(root, "Front", {0, 0}, {100, 100});
