@@ -1,6 +1,5 @@
 #include "frontend/startup/loader.h"
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -40,12 +39,6 @@ constexpr float kWaitAfterInit = 1.0f;
 constexpr float kWaitAfterAgeWindow = 1.0f;
 constexpr float kWaitForEntry = 5.0f;
 constexpr float kFadeTime = 0.5f;
-
-float RealSeconds() {
-  using Clock = std::chrono::steady_clock;
-  static const Clock::time_point origin = Clock::now();
-  return std::chrono::duration<float>(Clock::now() - origin).count();
-}
 
 const char* DeviceType() {
   switch (engine::Platform::Current()) {
@@ -95,8 +88,11 @@ engine::Routine Loader::StartUp() {
   }
   if (!ads->IsReady()) Log::Warning("[Loader] The ads are not ready in time; going on without them");
 
-  const float configWaitEnd = RealSeconds() + configWaitLimit;
-  while (!AgeTagManager::isConfigSet() && RealSeconds() < configWaitEnd) co_await engine::NextFrame();
+  // In wall-clock time: the downloads' own limits are, whatever the frames do.
+  const double configWaitEnd = engine::Time::RealtimeSinceStartup() + configWaitLimit;
+  while (!AgeTagManager::isConfigSet() && engine::Time::RealtimeSinceStartup() < configWaitEnd) {
+    co_await engine::NextFrame();
+  }
   if (!AgeTagManager::isConfigSet()) {
     Log::Warning("[Loader] The age-gate settings are not in yet; the built-in settings decide the consent step");
   }
