@@ -11,6 +11,7 @@
 #include "frontend/menus/pane.h"
 #include "frontend/menus/player_info_bar.h"
 #include "frontend/menus/race_flow_panes.h"
+#include "frontend/menus/shop_register_types.h"
 #include "frontend/popups/register_types.h"
 #include "frontend/widgets/register_types.h"
 #include "frontend/popups/window.h"
@@ -34,6 +35,7 @@ void RegisterFrontendMenuTypes() {
       .Method("HideFinished", &Pane::HideFinished)
       .Method("Back", &Pane::Back);
   RegisterCampaignPaneTypes();
+  RegisterShopTypes();
   Reflect<CarDetailsPane>("CarDetailsPane").Base<Pane>().Method("RaceAction", &CarDetailsPane::RaceAction);
   Reflect<MainPane>("MainPane")
       .Base<Pane>()
