@@ -189,7 +189,9 @@ TEST_F(FirstSessionTest, ANewPlayerGivesABirthDateRacesClaimsTheRewardAndWatches
   engine::KeyValueStore& store = engine::Store::Get();
   EXPECT_EQ(PlayerData::Gold(), gold0 + reward.Gold());
   EXPECT_EQ(PlayerData::Vip(), vip0 + reward.Vip() + 3);
-  if (PlayerData::Level() == 0) EXPECT_EQ(PlayerData::Xp(), xp0 + reward.Exp());
+  if (PlayerData::Level() == 0) {
+    EXPECT_EQ(PlayerData::Xp(), xp0 + reward.Exp());
+  }
   EXPECT_EQ(store.GetString("Player"), PlayerData::GetSaveString());
   EXPECT_EQ(store.GetString(mode->GetPrefsKey()), mode->GetSaveString());
   EXPECT_EQ(store.GetInt("GameSession", 0), 1);
