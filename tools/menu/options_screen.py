@@ -2,16 +2,16 @@
 builders these use."""
 
 ORDER = 2
-BAR_LENGTH = 1.0
+BAR_LENGTH = 0.95
 BAR_HEIGHT = 0.07
 KNOB = 0.13
 
 
 def toggle_row(b, name, caption, action, y, path):
     """A caption and the button that shows and switches the chosen value."""
-    return b.obj(name, (-0.78, y, 0), None, [
-        b.text("Caption", caption, (-0.55, 0, 0), 0.07, ORDER + 2, "#cfe0ff", anchor="MiddleLeft"),
-        b.button("Button", "", f"{path}#OptionsPane", action, "Blue", (0.35, 0, 0), 0.62, 0.2, ORDER + 2,
+    return b.obj(name, (-0.7, y, 0), None, [
+        b.text("Caption", caption, (-0.5, 0, 0), 0.065, ORDER + 2, "#cfe0ff", anchor="MiddleLeft"),
+        b.button("Button", "", f"{path}#OptionsPane", action, "Blue", (0.32, 0, 0), 0.56, 0.2, ORDER + 2,
                  label_size=0.07),
     ])
 
@@ -23,7 +23,7 @@ def slider_row(b, bar, y):
     fields = {"startX": 0.0, "endX": BAR_LENGTH, "startValue": bar["from"], "endValue": bar["to"],
               "slider": "~/Knob", "bar": "~/Fill", "labelDisplay": "~/Label", "label": bar["label"],
               "barType": bar["type"]}
-    return b.obj(bar["type"] + "Bar", (0.28, y, 0), [b.comp("OptionsBar", **fields)], [
+    return b.obj(bar["type"] + "Bar", (0.14, y, 0), [b.comp("OptionsBar", **fields)], [
         b.text("Label", bar["label"], (0, 0.11, 0), 0.065, ORDER + 2, anchor="MiddleLeft"),
         b.sprite("Back", (0, 0, 0.01), "BarBack", ORDER + 1, scale=(sx, sy, 1)),
         b.sprite("Fill", (0, 0, 0.005), "BarFill", ORDER + 2, scale=(sx, sy, 1)),
@@ -42,7 +42,7 @@ def options_pane(b, path):
     bars = [slider_row(b, bar, 0.4 - i * 0.32) for i, bar in enumerate(src["bars"])]
     gallery = b.button("Gallery", "GALLERY", f"{path}#OptionsPane", "GalleryAction", "Yellow", (0, -0.6, 0), 0.8,
                        0.22, ORDER + 2, label_size=0.08)
-    anchor = b.obj("Anchor", (0, 0, 0), None, [b.panel("Panel", 3.3, 1.5, ORDER, position=(0, -0.08, 0.02))]
+    anchor = b.obj("Anchor", (0, 0, 0), None, [b.panel("Panel", 2.6, 1.5, ORDER, position=(0, -0.08, 0.02))]
                    + rows + bars + [gallery])
     fields = {"animationAnchor": f"{path}/Anchor", "galleryWindow": "Menu/Windows/GalleryWindow#GalleryWindow"}
     for t in src["toggles"]:
