@@ -4,7 +4,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <thread>
 #include <vector>
@@ -100,7 +99,6 @@ TEST_F(MenuMusicWaveTest, TheMenuSoundsItsMusicAndFadesItToSilenceOverTheFadeTim
   EXPECT_LT(halfway, playing * 0.8);
   EXPECT_GT(halfway, playing * 0.2) << "a fade over time, not a cut";
   EXPECT_LT(Mean(w, onset + 40, w.size()), 0.002) << "silent after the fade time";
-  std::cout << "music " << playing << ", a second into the fade " << halfway << "\n";
 }
 
 }  // namespace
