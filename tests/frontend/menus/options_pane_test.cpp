@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "platform/store/key_value_store.h"
 #include "platform/store/sqlite_key_value_store.h"
 #include "racing/hud/options_bar.h"
+#include "support/temp_dir.h"
 
 namespace menu_test {
 namespace {
@@ -187,8 +189,8 @@ class OptionsRestartTest : public OptionsPaneTest {
   void SetUp() override {
     FrontendTest::SetUp();
     const char* dir = std::getenv("VELMO_OPTIONS_READBACK");
-    dataDir = dir ? dir : (std::filesystem::temp_directory_path() / ("velmo-options-" + std::to_string(::getpid())));
-    if (!dir) std::filesystem::remove_all(dataDir);
+    if (!dir) ownDir = std::make_unique<testing_support::TempDir>("velmo-options");
+    dataDir = dir ? std::filesystem::path(dir) : ownDir->Path();
     engine::AppPaths::SetDataDir(dataDir.string());
     engine::Store::Install(engine::SqliteKeyValueStore::OpenInDataDir());
     engine::DeviceInfo::SetSensors(true, true, false);
@@ -198,6 +200,7 @@ class OptionsRestartTest : public OptionsPaneTest {
     ASSERT_TRUE(engine::Physics::LoadSettings("ProjectSettings/Physics"));
     LoadMenu();
   }
+  std::unique_ptr<testing_support::TempDir> ownDir;
   std::filesystem::path dataDir;
 };
 
@@ -218,8 +221,8 @@ TEST_F(OptionsRestartTest, SettingsSurviveARestart) {
                               "' --gtest_filter=OptionsRestartTest.ReadBack > '" + (dataDir / "readback.log").string() +
                               "' 2>&1";
   const int status = std::system(command.c_str());
-  EXPECT_EQ(status, 0) << "see " << (dataDir / "readback.log");
-  if (status == 0) std::filesystem::remove_all(dataDir);
+  std::ifstream readBack(dataDir / "readback.log");
+  EXPECT_EQ(status, 0) << std::string(std::istreambuf_iterator<char>(readBack), std::istreambuf_iterator<char>());
 }
 
 TEST_F(OptionsRestartTest, ReadBack) {
