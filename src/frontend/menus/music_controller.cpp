@@ -30,7 +30,9 @@ void MusicController::Start() {
   PlayRandomTrack();
 }
 
-void MusicController::OnDestroy() { Options::MusicVolumeChangedEvent.Remove(this, &MusicController::MusicVolumeChanged); }
+void MusicController::OnDestroy() {
+  Options::MusicVolumeChangedEvent.Remove(this, &MusicController::MusicVolumeChanged);
+}
 
 void MusicController::PlayRandomTrack() {
   if (playlist.empty()) {
