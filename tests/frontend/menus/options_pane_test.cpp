@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -169,6 +170,28 @@ TEST_F(OptionsPaneTest, TheTiltBarShowsItsEdgesAsThePlayerExpects) {
   EXPECT_FLOAT_EQ(Options::GyroSensitivity(), 0.2f);
   EXPECT_FLOAT_EQ(bar.slider->transform().LocalPosition().x, bar.startX);
   EXPECT_FLOAT_EQ(bar.bar->transform().LocalScale().x, 0.0f);
+}
+
+// A bar on its own, outside the menu scene.
+class OptionsBarTest : public FrontendTest {};
+
+// A bar authored with no length or no range moves nothing to an impossible value.
+TEST_F(OptionsBarTest, ABarWithoutLengthOrRangeKeepsItsSettingFinite) {
+  engine::GameObject* object = engine::GameObject::Create("Bar");
+  auto* bar = object->AddComponent<OptionsBar>();
+  bar->barType = OptionsBarType::Sound;
+  bar->startX = bar->endX = 0.5f;
+  bar->startValue = bar->endValue = 0.3f;
+  bar->slider.Reset(engine::GameObject::Create("Knob"));
+  bar->bar.Reset(engine::GameObject::Create("Fill"));
+  // The setting at the range's only value and the finger at the bar's only point: 0 / 0 each.
+  Options::SetSoundVolume(0.3f);
+  Frames(1);
+  EXPECT_FLOAT_EQ(bar->currentValue, 0.0f);
+  bar->SliderMoved(0.5f);
+  EXPECT_TRUE(std::isfinite(bar->currentValue));
+  EXPECT_FLOAT_EQ(Options::SoundVolume(), 0.3f);
+  EXPECT_TRUE(std::isfinite(bar->slider->transform().LocalPosition().x));
 }
 
 TEST_F(OptionsPaneTest, TheGalleryButtonOpensTheMenusGalleryWindow) {
