@@ -15,6 +15,7 @@
 #include "data/race_data.h"
 #include "frontend/menus/game_mode_pane.h"
 #include "frontend/menus/main_pane.h"
+#include "frontend/menus/music_controller.h"
 #include "frontend/menus/map_pane.h"
 #include "frontend/menus/map_rewards_pane.h"
 #include "frontend/popups/lock_overlay.h"
@@ -305,6 +306,7 @@ void MenuControl::GoRace() {
   }
   RaceData::current = std::make_unique<RaceData>(chosenMap, RacePlayerData("Player", chosenCar->GetCurrentParams()));
   RaceLoader::LoadCurrentRace();
+  if (musicController) musicController->FadeOut();
   inputEnabled = false;
 }
 
