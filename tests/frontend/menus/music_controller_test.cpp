@@ -107,7 +107,9 @@ TEST_F(MusicControllerTest, AnEmptyPlaylistOrAMissingClipPlaysWhatThereIsWithout
   std::set<int> visited;
   for (int i = 0; i < 12; ++i) {
     visited.insert(controller->CurrentPlaylistTrack());
-    if (controller->CurrentPlaylistTrack() == 0) EXPECT_EQ(Playing(), 0);
+    if (controller->CurrentPlaylistTrack() == 0) {
+      EXPECT_EQ(Playing(), 0);
+    }
     Seconds(0.55f);
   }
   EXPECT_EQ(visited, (std::set<int>{0, 1, 2})) << "the playlist moves on past the missing clips";
