@@ -6,6 +6,7 @@
 
 #include "core/extensions/script_extensions.h"
 #include "data/options.h"
+#include "frontend/widgets/boot_screen.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
@@ -27,11 +28,22 @@ void MusicController::Start() {
   // The volume is set before the first note, so a muted menu never sounds.
   ApplyVolume();
   Options::MusicVolumeChangedEvent.Add(this, &MusicController::MusicVolumeChanged);
-  PlayRandomTrack();
+  // Under the boot loading screen the music waits for it to go.
+  if (BootScreen::visible) {
+    BootScreen::LoaderWillHide.Add(this, &MusicController::LoaderWillHide);
+  } else {
+    PlayRandomTrack();
+  }
 }
 
 void MusicController::OnDestroy() {
   Options::MusicVolumeChangedEvent.Remove(this, &MusicController::MusicVolumeChanged);
+  BootScreen::LoaderWillHide.Remove(this, &MusicController::LoaderWillHide);
+}
+
+void MusicController::LoaderWillHide() {
+  BootScreen::LoaderWillHide.Remove(this, &MusicController::LoaderWillHide);
+  PlayRandomTrack();
 }
 
 void MusicController::PlayRandomTrack() {

@@ -33,6 +33,7 @@ class MusicController : public engine::Behaviour {
   bool IsFading() const { return fading; }
 
  private:
+  void LoaderWillHide();
   void PlayRandomTrack();
   void Play();
   void MusicVolumeChanged();

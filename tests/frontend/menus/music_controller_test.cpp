@@ -14,6 +14,7 @@
 #include "frontend/menu_test_support.h"
 #include "frontend/menus/menu_control.h"
 #include "frontend/menus/music_controller.h"
+#include "frontend/widgets/boot_screen.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
@@ -91,6 +92,22 @@ TEST_F(MusicControllerTest, APlaylistOrderWrapsAroundAfterItsLastEntry) {
     EXPECT_EQ(controller->CurrentPlaylistTrack(), (start + i) % 4);
     EXPECT_EQ(Playing(), controller->playlist[controller->CurrentPlaylistTrack()]);
   }
+}
+
+TEST_F(MusicControllerTest, UnderTheBootLoadingScreenTheFirstTrackWaitsForItToHide) {
+  BootScreen::present = BootScreen::visible = true;
+  Make({Clip(0.5f), Clip(0.3f)}, {0, 1});
+  Seconds(2.0f);
+  EXPECT_FALSE(source->IsPlaying());
+  EXPECT_EQ(Playing(), -1);
+
+  BootScreen::visible = false;
+  BootScreen::LoaderWillHide.Raise();
+  EXPECT_NE(Playing(), -1);
+  EXPECT_TRUE(source->IsPlaying());
+  const int first = controller->CurrentPlaylistTrack();
+  BootScreen::LoaderWillHide.Raise();  // heard once: no second random start
+  EXPECT_EQ(controller->CurrentPlaylistTrack(), first);
 }
 
 TEST_F(MusicControllerTest, AnEmptyPlaylistOrAMissingClipPlaysWhatThereIsWithoutCrashing) {
