@@ -1,6 +1,8 @@
 #include "frontend/menus/register_types.h"
 
 #include "frontend/menus/campaign_register_types.h"
+#include "frontend/menus/car_details_pane.h"
+#include "frontend/menus/car_register_types.h"
 #include "frontend/menus/game_mode_pane.h"
 #include "frontend/menus/map_pane.h"
 #include "frontend/menus/map_rewards_pane.h"
@@ -10,7 +12,6 @@
 #include "frontend/menus/menu_mock.h"
 #include "frontend/menus/pane.h"
 #include "frontend/menus/player_info_bar.h"
-#include "frontend/menus/race_flow_panes.h"
 #include "frontend/popups/register_types.h"
 #include "frontend/widgets/register_types.h"
 #include "frontend/popups/window.h"
@@ -34,7 +35,7 @@ void RegisterFrontendMenuTypes() {
       .Method("HideFinished", &Pane::HideFinished)
       .Method("Back", &Pane::Back);
   RegisterCampaignPaneTypes();
-  Reflect<CarDetailsPane>("CarDetailsPane").Base<Pane>().Method("RaceAction", &CarDetailsPane::RaceAction);
+  RegisterCarScreenTypes();
   Reflect<MainPane>("MainPane")
       .Base<Pane>()
       .Field("playBar", &MainPane::playBar)
