@@ -29,7 +29,6 @@ STATS = [("HitPoints", "hitPointsBar", "HitpointCarStatBar", "ARMOR", "", "hitPo
 STAT_INDEX = {"HitPoints": 0, "Acceleration": 1, "MaxSpeed": 2, "NitroSpeed": 3, "NitroAmount": 4}
 MATERIALS = {
     "Materials/Menu/StatBar.json": {"shader": "StatBar", "name": "StatBar"},
-    "Materials/Menu/NewCarLabel.json": {"shader": "Text", "name": "NewCarLabel"},
     "Materials/Menu/ShowcaseFloor.json": {"shader": "Lit", "name": "ShowcaseFloor", "color": "#2a3150"},
     "Materials/Menu/ShowcaseRing.json": {"shader": "Lit", "name": "ShowcaseRing", "color": "#ffc43c"},
     "Materials/Menu/ShowcaseFade.json": {"shader": "Transparent", "name": "ShowcaseFade", "color": [0, 0, 0, 0]},
@@ -207,8 +206,8 @@ def lock_banner(b, order):
 
 
 def new_car_label(b, order):
+    # The label's own copy of the font's material takes the sweep's cut-off.
     label = b.text("Label", "NEW CAR!", (0, 0, 0), 0.16, order + 3, b.GOLD_TEXT)
-    label["components"][0]["fields"]["materials"] = ["Materials/Menu/NewCarLabel"]
     flare = b.sprite("Flare", (-0.5, 0, -0.01), "Glow", order + 4, color="#fff4c0", scale=(0.5, 0.8, 1))
     flare["active"] = False
     return b.obj("NewCar", (0.35, 0.55, -0.04), [b.comp(

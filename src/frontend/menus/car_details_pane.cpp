@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "data/car_data.h"
+#include "data/notification_sink.h"
 #include "data/car_data_manager.h"
 #include "data/data_manager.h"
 #include "data/player_data.h"
@@ -17,7 +18,6 @@
 #include "platform/render/text_mesh.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
-#include "services/notifications/notifications.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void SetText(const engine::Ref<engine::TextMesh>& display, const std::string& te
 }
 
 void AskNotifications() {
-  if (Notifications* notifications = Notifications::Instance()) notifications->AskForNotifs();
+  LocalNotificationSink::Current().AskForNotifs();
 }
 
 // The spend pattern: the insufficient-funds popup for a price the player cannot pay, else the

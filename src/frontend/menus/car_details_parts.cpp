@@ -1,7 +1,6 @@
 #include "frontend/menus/car_details_parts.h"
 
 #include "core/extensions/helper.h"
-#include "data/enum_names.h"
 #include "data/sprite_manager.h"
 #include "frontend/widgets/decorations.h"
 #include "frontend/widgets/menu_button.h"

@@ -2,6 +2,7 @@
 
 #include "core/clock/timer.h"
 #include "data/car_data.h"
+#include "data/notification_sink.h"
 #include "data/player_data.h"
 #include "data/sprite_manager.h"
 #include "frontend/menus/car_details_pane.h"
@@ -12,7 +13,6 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/game_object.h"
-#include "services/notifications/notifications.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ void CarDetailsUpgradeGroup::ConfirmUpgrade() {
     parent->SaveCar();
     parent->Refresh();
   }
-  if (Notifications* notifications = Notifications::Instance()) notifications->AskForNotifs();
+  LocalNotificationSink::Current().AskForNotifs();
 }
 
 void CarDetailsUpgradeGroup::Skip() {

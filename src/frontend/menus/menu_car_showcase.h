@@ -93,7 +93,6 @@ class MenuCarShowcase : public engine::Behaviour {
   void ApplyRotation();
 
   engine::Ref<MenuCar> currentCar;
-  float currentAngle = 0.0f;
   engine::Vector3 currentRotation{0.0f};
   std::shared_ptr<engine::Material> overlayMaterial;
   float overlayProgress = 0.0f;

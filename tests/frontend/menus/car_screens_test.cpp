@@ -12,15 +12,18 @@
 #include "data/game_mode_data.h"
 #include "data/local_clock.h"
 #include "data/map_data.h"
+#include "data/notification_sink.h"
 #include "data/player_data.h"
 #include "data/race_data.h"
 #include "frontend/menu_test_support.h"
 #include "frontend/menus/car_details_pane.h"
 #include "frontend/menus/car_details_upgrade_window.h"
 #include "frontend/menus/game_mode_pane.h"
+#include "frontend/menus/garage_pane.h"
 #include "frontend/menus/map_pane.h"
 #include "frontend/menus/menu_car_showcase.h"
 #include "frontend/menus/menu_control.h"
+#include "frontend/popups/lock_overlay.h"
 #include "frontend/popups/popup.h"
 #include "frontend/popups/window.h"
 #include "frontend/widgets/car_stat_bar.h"
@@ -46,6 +49,14 @@ const std::string kPane = "Menu/Panes/CarDetails";
 const std::string kBar = kPane + "/BottomBar";
 const std::string kWindow = "Menu/Windows/CarUpgradeWindow";
 
+// Counts the requests for come-back reminders.
+class ReminderSink : public LocalNotificationSink {
+ public:
+  void CreateNotification(Ticks, const std::string&, const std::string&) override {}
+  void AskForNotifs() override { ++asked; }
+  int asked = 0;
+};
+
 // The car screens driven by a finger. The local clock is the test's own, moved on with game
 // time, so the cars' timers run as the screens count. With VELMO_MENU_SHOTS naming a folder the
 // screens are also drawn there.
@@ -60,6 +71,7 @@ class CarScreensTest : public MenuSceneTest {
     // A fresh profile's starting funds would pay for what the test wants refused.
     ASSERT_TRUE(PlayerData::TrySpendingResources(PlayerData::Gold(), PlayerData::Vip()));
     if (const char* dir = std::getenv("VELMO_MENU_SHOTS")) StartDrawing(dir);
+    LocalNotificationSink::Install(&reminders);
     cars = &DataManager::Instance().carDataManager;
   }
 
@@ -176,6 +188,7 @@ class CarScreensTest : public MenuSceneTest {
 
   CarDataManager* cars = nullptr;
   MapData* map = nullptr;
+  ReminderSink reminders;
   bool drawing = false;
   std::string shotDir;
 };
@@ -209,9 +222,10 @@ TEST_F(CarScreensTest, AFingerUnlocksBuysRepairsRepaintsAndUpgradesAsTheDataLaye
   EXPECT_TRUE(Pane().IsInShowcaseMode()) << "a new car is shown off";
   EXPECT_TRUE(Showcase().IsNewCarMode());
   EXPECT_TRUE(Shown(kPane + "/NewCar"));
-  Run(1.5f);
+  Run(6.0f);
   EXPECT_FALSE(second.isNew);
   ExpectStored(second);
+  Shot("car_01b_new_car");
   PressBack();
   Settle();
   EXPECT_FALSE(Pane().IsInShowcaseMode()) << "the back key leaves showcase mode first";
@@ -246,6 +260,7 @@ TEST_F(CarScreensTest, AFingerUnlocksBuysRepairsRepaintsAndUpgradesAsTheDataLaye
   Confirm();
   EXPECT_EQ(PlayerData::Gold(), 2000 - 1050);
   EXPECT_TRUE(first.HasRepairDelay());
+  EXPECT_EQ(reminders.asked, 1) << "a started repair asks for the reminders";
   EXPECT_NEAR(first.RepairDelay(), 126, 3) << "70 % of three minutes, less the taps' time";
   ExpectStored(first);
   EXPECT_FALSE(Shown(kBar + "/Play"));
@@ -286,6 +301,7 @@ TEST_F(CarScreensTest, AFingerUnlocksBuysRepairsRepaintsAndUpgradesAsTheDataLaye
   Tap(kWindow + "/Acceleration/Button");
   Confirm();
   EXPECT_TRUE(accel.IsUpgrading());
+  EXPECT_EQ(reminders.asked, 2) << "so does a started upgrade";
   EXPECT_EQ(PlayerData::Gold(), gold - cost);
   ExpectStored(first);
   const int shown = SecondsOf(Text(kWindow + "/Acceleration/Time/Value"));
@@ -319,7 +335,9 @@ TEST_F(CarScreensTest, AnUpgradeFinishesByItselfWhenItsTimerRunsOut) {
   Tap(kWindow + "/NitroAmount/Button");
   Confirm();
   ASSERT_TRUE(tanks.IsUpgrading());
-  EXPECT_EQ(Text(kPane + "/Lock/Time/Value"), "");
+  Tap(kWindow + "/Close");
+  EXPECT_EQ(Text(kPane + "/Lock/Time/Value").rfind("Upgrading: ", 0), 0u) << "the banner counts the upgrade";
+  Tap(kBar + "/Upgrades");
   Run(static_cast<float>(delay) + 1.5f);
   EXPECT_FALSE(tanks.IsUpgrading());
   EXPECT_EQ(tanks.currLevel, level + 1);
@@ -582,6 +600,48 @@ TEST_F(CarScreensTest, AfterShowcaseModeTheCarTurnsBackAndTheIdleSpinResumes) {
   EXPECT_LT(std::abs(engine::math::DeltaAngle(yaw, 0.0f)), 8.0f) << "back near 0 and spinning slowly";
   Seconds(1.0f);
   EXPECT_NEAR(engine::math::DeltaAngle(yaw, showcase.CarYaw()), 2.0f, 0.2f);
+}
+
+TEST_F(CarScreensTest, AGarageCardLocksWhileAnUpgradeOrRepairRunsAndOpensTheGarageFlow) {
+  CarData& car = *(*cars)[0];
+  DataProperty& speed = car.dtData.maxSpeed;
+  ASSERT_TRUE(speed.HasNextLevel());
+  speed.levelUpgradeTimes[static_cast<size_t>(speed.currLevel + 1)] = 5;
+  speed.StartUpgrade();
+  GarageCarDisplay* card = GarageCarDisplay::Create();
+  ASSERT_NE(card, nullptr);
+  card->Load(&car, nullptr);
+  EXPECT_FALSE(card->CanBeChosen());
+  EXPECT_EQ(card->Status(), GarageCarDisplay::CarReadyStatus::NotReady);
+  ASSERT_TRUE(card->lockOverlay);
+  EXPECT_TRUE(card->lockOverlay->gameObject().ActiveSelf());
+  EXPECT_EQ(card->lockOverlay->label->text, "Upgrading");
+  EXPECT_EQ(card->hitPointDisplay->text, "10/10");
+  card->PressedAction();
+  EXPECT_TRUE(log.Contains("[CarDisplay] Car cant be chosen: "));
+  Run(5.5f);
+  EXPECT_FALSE(speed.IsUpgrading()) << "the card refreshed itself as the upgrade ended";
+  EXPECT_TRUE(card->CanBeChosen());
+  EXPECT_EQ(card->Status(), GarageCarDisplay::CarReadyStatus::Ready);
+  EXPECT_FALSE(card->lockOverlay->gameObject().ActiveSelf());
+
+  // The repair icon starts a repair without payment.
+  car.SetRemainingPlayerHitpoints(5);
+  const int gold = PlayerData::Gold();
+  card->RepairAction();
+  EXPECT_TRUE(car.HasRepairDelay());
+  EXPECT_EQ(PlayerData::Gold(), gold);
+  EXPECT_EQ(card->lockOverlay->label->text, "Repairing");
+  car.FinishRepair();
+  card->Refresh();
+
+  // A chosen card opens the car details screen in the garage flow, without a play button.
+  card->PressedAction();
+  Settle();
+  EXPECT_EQ(Menu().GetCurrentPaneType(), PaneType::CarDetails);
+  EXPECT_EQ(Pane().Flow(), CarDetailFlow::Garage);
+  EXPECT_FALSE(Shown(kBar + "/Play"));
+  EXPECT_TRUE(Shown(kBar + "/Upgrades"));
 }
 
 class CarShowcaseAspectTest : public FrontendTest {};
