@@ -21,7 +21,7 @@
 #include "frontend/popups/lock_overlay.h"
 #include "frontend/menus/pane.h"
 #include "frontend/menus/player_info_bar.h"
-#include "frontend/menus/race_flow_panes.h"
+#include "frontend/menus/car_details_pane.h"
 #include "frontend/popups/popup_manager.h"
 #include "frontend/popups/window.h"
 #include "platform/app/application.h"
@@ -284,9 +284,9 @@ void MenuControl::TryGoRace() {
   engine::Log::Info(engine::Str("Starting race with: ", chosenChapter ? chosenChapter->displayName : "", " - ",
                                 mode ? mode->modeName : "", " - ", EnumName(chosenMap->raceType), " - ",
                                 chosenMap->displayName, " - ", chosenCar->displayName));
-  const int power = chosenCar->GetCurrentPower();
-  if (power < chosenMap->mapAIData.recommendedPower) {
-    if (carDetailsPane) carDetailsPane->ShowInsufficientPowerWindow(power);
+  const int required = chosenMap->mapAIData.recommendedPower;
+  if (chosenCar->GetCurrentPower() < required) {
+    if (carDetailsPane) carDetailsPane->ShowInsufficientPowerWindow(required);
     return;
   }
   GoRace();
@@ -295,6 +295,11 @@ void MenuControl::TryGoRace() {
 void MenuControl::GoRace() {
   if (!chosenMap || !chosenCar) {
     engine::Log::Warning("[Menu] No map or car chosen; no race");
+    return;
+  }
+  // Whatever the buttons showed: no race in a car the player does not own or that is in repair.
+  if (!chosenCar->IsOwned() || chosenCar->HasRepairDelay()) {
+    engine::Log::Error("[CarDetails] Starting with invalid car!");
     return;
   }
   // The price is taken before anything loads: a race the player can no longer pay for (the

@@ -1,6 +1,8 @@
 #include "frontend/menus/register_types.h"
 
 #include "frontend/menus/campaign_register_types.h"
+#include "frontend/menus/car_details_pane.h"
+#include "frontend/menus/car_register_types.h"
 #include "frontend/menus/game_mode_pane.h"
 #include "frontend/menus/map_pane.h"
 #include "frontend/menus/map_rewards_pane.h"
@@ -13,7 +15,6 @@
 #include "frontend/menus/options_pane.h"
 #include "frontend/menus/pane.h"
 #include "frontend/menus/player_info_bar.h"
-#include "frontend/menus/race_flow_panes.h"
 #include "frontend/menus/shop_register_types.h"
 #include "frontend/popups/register_types.h"
 #include "frontend/widgets/register_types.h"
@@ -42,7 +43,7 @@ void RegisterFrontendMenuTypes() {
       .Method("Back", &Pane::Back);
   RegisterCampaignPaneTypes();
   RegisterShopTypes();
-  Reflect<CarDetailsPane>("CarDetailsPane").Base<Pane>().Method("RaceAction", &CarDetailsPane::RaceAction);
+  RegisterCarScreenTypes();
   Reflect<MainPane>("MainPane")
       .Base<Pane>()
       .Field("playBar", &MainPane::playBar)
