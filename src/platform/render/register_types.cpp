@@ -1,6 +1,7 @@
 #include "platform/render/register_types.h"
 
 #include "platform/base/log.h"
+#include "platform/base/runtime_platform.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/render/camera.h"
 #include "platform/render/font.h"
@@ -49,7 +50,9 @@ void RegisterRenderResources() {
                                        auto bytes = Resources::ReadFile(file);
                                        if (!bytes) return std::shared_ptr<Texture>();
                                        std::string error;
-                                       auto image = DecodeImage(*bytes, &error);
+                                       // Headless nothing draws: the size is all anyone reads.
+                                       auto image = Platform::IsHeadless() ? DecodeImageSize(*bytes, &error)
+                                                                           : DecodeImage(*bytes, &error);
                                        if (!image) {
                                          Log::Error(Str("[Resources] Texture ", path, ": ", error));
                                          return std::shared_ptr<Texture>();

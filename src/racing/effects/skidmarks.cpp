@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/base/log.h"
+#include "platform/base/runtime_platform.h"
 #include "platform/render/bounds.h"
 
 using engine::Vector3;
@@ -72,7 +73,8 @@ int Skidmarks::AddSkidMark(const Vector3& position, const Vector3& normal, float
 }
 
 void Skidmarks::Update() {
-  if (!updated) return;
+  // Headless nothing draws the strips; the marks stay laid for a run that draws.
+  if (!updated || engine::Platform::IsHeadless()) return;
   updated = false;
   RefreshMesh();
 }
