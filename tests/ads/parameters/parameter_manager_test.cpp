@@ -10,6 +10,7 @@
 #include "platform/resources/builtin_loaders.h"
 #include "platform/resources/resources.h"
 #include "support/engine_fixture.h"
+#include "support/temp_dir.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -24,18 +25,8 @@ class ParameterManagerTest : public testing_support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     engine::RegisterBuiltinLoaders();
-    root_ = fs::temp_directory_path() /
-            ("velmo-params-" + std::to_string(getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_);
     engine::AppPaths::SetAssetRoot(root_.string());
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-    fs::remove_all(root_);
-  }
-
   void Write(const std::string& name, const std::string& text) {
     std::ofstream(root_ / name, std::ios::binary) << text;
   }
@@ -44,7 +35,8 @@ class ParameterManagerTest : public testing_support::EngineTest {
     Write("project-plugin-params-config-android.json", "{\"parameters\": {" + parameters + "}}");
   }
 
-  fs::path root_;
+  testing_support::TempDir folder_{"velmo-params"};
+  const fs::path root_ = folder_.Path();
 };
 
 TEST_F(ParameterManagerTest, LoadsTheNamedPlatformsParameters) {
