@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/base/log.h"
-#include "platform/base/runtime_platform.h"
 #include "platform/render/bounds.h"
+#include "platform/render/render_system.h"
 
 using engine::Vector3;
 namespace math = engine::math;
@@ -73,8 +73,8 @@ int Skidmarks::AddSkidMark(const Vector3& position, const Vector3& normal, float
 }
 
 void Skidmarks::Update() {
-  // Headless nothing draws the strips; the marks stay laid for a run that draws.
-  if (!updated || engine::Platform::IsHeadless()) return;
+  // Where nothing draws, no strips are built; the marks stay laid for a run that draws.
+  if (!updated || engine::RenderSystem::NothingDraws()) return;
   updated = false;
   RefreshMesh();
 }
