@@ -28,6 +28,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import campaign_screens as campaign  # noqa: E402
 import generated_files  # noqa: E402
 import menu_art as art  # noqa: E402
+import shop_screen as shop  # noqa: E402
+import options_screen  # noqa: E402
 
 PPU = 360          # atlas pixels per world unit: crisp at 720 px high
 UI_LAYER = "UI"
@@ -271,6 +273,10 @@ def pane_node(p):
         return main_pane(fields, order)
     children.append(top_bar(p["title"], order + 4))
     content = campaign.pane_content(sys.modules[__name__], p["type"], f"Menu/Panes/{p['type']}", CHAPTERS)
+    if p["type"] == "Shop":
+        content = shop.pane_content(sys.modules[__name__], f"Menu/Panes/{p['type']}")
+    if p["type"] == "Options":
+        content = options_screen.options_pane(sys.modules[__name__], f"Menu/Panes/{p['type']}")
     if content is None or p["type"] == "CarDetails":
         children.append(panel("Content", 2.5, 1.2, order + 1, position=(0, -0.05, 0.02)))
         children.append(text("Placeholder", p["title"].title(), (0, -0.05, 0), 0.09, order + 2, "#8c9ccc"))
@@ -364,7 +370,8 @@ def menu_scene():
                for field, pane in SOURCE["controllerFields"].items()}
     control.update(playerInfoBar="Menu/PlayerBar#PlayerInfoBar", exitWindow="Menu/Windows/ExitWindow#Window",
                    galleryWindow="Menu/Windows/GalleryWindow#GalleryWindow",
-                   levelUpWindow="Menu/Windows/LevelUpWindow#LevelUpWindow")
+                   levelUpWindow="Menu/Windows/LevelUpWindow#LevelUpWindow",
+                   musicController="Music#MusicController")
     camera = {"name": "MenuCamera", "layer": UI_LAYER, "tag": "MainCamera", "position": [0, 0, -10],
               "components": [comp("Camera", orthographic=True, orthographicSize=1, nearClipPlane=0.3, farClipPlane=30,
                                   cullingMask=UI_MASK, depth=0, clearFlags="SolidColor", backgroundColor="#070a18"),
@@ -380,11 +387,13 @@ def menu_scene():
     ]
     menu = obj("Menu", (0, 0, 0), [comp("MenuControl", **control)], [
         obj("Panes", (0, 0, DEPTH["pane"]), None, panes),
-        obj("Windows", (0, 0, DEPTH["window"]), None, [window_node(w) for w in SOURCE["windows"]]),
+        obj("Windows", (0, 0, DEPTH["window"]), None,
+            [window_node(w) for w in SOURCE["windows"]] + [shop.purchased_window(sys.modules[__name__])]),
     ])
     menu["children"].insert(1, player_bar())
     menu["children"][1]["position"][2] = DEPTH["bar"]
-    return {"settings": {}, "objects": [resolve(o, [o["name"]]) for o in (camera, touch, background, menu)]}
+    return {"settings": {}, "objects": [resolve(o, [o["name"]]) for o in (camera, touch, background, menu,
+                                                                       options_screen.music(sys.modules[__name__]))]}
 
 
 def popup_template(p):

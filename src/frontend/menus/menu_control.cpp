@@ -15,6 +15,7 @@
 #include "data/race_data.h"
 #include "frontend/menus/game_mode_pane.h"
 #include "frontend/menus/main_pane.h"
+#include "frontend/menus/music_controller.h"
 #include "frontend/menus/map_pane.h"
 #include "frontend/menus/map_rewards_pane.h"
 #include "frontend/popups/lock_overlay.h"
@@ -29,7 +30,6 @@
 #include "platform/scene/game_object.h"
 #include "platform/time/game_time.h"
 #include "racing/hud/race_loader.h"
-#include "racing/race/global_init.h"
 
 engine::Ref<MenuControl> MenuControl::instance;
 engine::Event<> MenuControl::leftResult;
@@ -47,7 +47,6 @@ std::string NameOr(const std::string& name, const char* fallback) { return name.
 
 void MenuControl::OnCreate() {
   instance.Reset(this);
-  if (GlobalInit::init) GlobalInit::init();
   inputEnabled = true;
   DataManager& data = DataManager::Instance();
   carDatas = &data.carDataManager;
@@ -82,7 +81,6 @@ Pane* MenuControl::Find(PaneType type) const {
 Pane* MenuControl::Top() const { return paneStack.empty() ? nullptr : paneStack.back().Get(); }
 
 void MenuControl::Start() {
-  if (GlobalInit::lateInit) GlobalInit::lateInit();
   if (Pane* main = Find(PaneType::Main)) paneStack.emplace_back(main);
   if (playerInfoBar) playerInfoBar->Init();
   if (RaceData::IsCurrentFinished() && !RaceData::IsDebug()) {
@@ -308,6 +306,7 @@ void MenuControl::GoRace() {
   }
   RaceData::current = std::make_unique<RaceData>(chosenMap, RacePlayerData("Player", chosenCar->GetCurrentParams()));
   RaceLoader::LoadCurrentRace();
+  if (musicController) musicController->FadeOut();
   inputEnabled = false;
 }
 

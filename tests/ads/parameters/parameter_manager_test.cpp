@@ -180,7 +180,9 @@ TEST(ShippedParametersTest, EveryPlatformHoldsEveryKeyRead) {
     ASSERT_TRUE(config) << platform;
     for (const char* key : keys) EXPECT_TRUE(config->Has(key)) << platform << ": " << key;
     EXPECT_TRUE(ratings.count(config->Get("esrb"))) << platform;
-    EXPECT_EQ(config->Get("url_ad_tag_config").rfind("https://", 0), 0u) << platform;
+    // No settings server ships with the game: the addresses are local ones that fail at once.
+    for (const char* address : {"url_ad_tag_config", "apprater_config_url"})
+      EXPECT_EQ(config->Get(address).rfind("http://127.0.0.1:", 0), 0u) << platform << ": " << address;
   }
   ParameterManager manager;
   EXPECT_EQ(manager.Get("apprater_trigger"), "show_apprater_1");
