@@ -41,14 +41,13 @@ import json
 import math
 import os
 import random
-import struct
 import sys
-import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scene_math import fmt, rounded, yaw_of  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
 import generated_files  # noqa: E402
+import png_images  # noqa: E402
 
 
 class TrackError(Exception):
@@ -391,15 +390,6 @@ def surface_height(layout, piece, d):
 
 # --- textures -------------------------------------------------------------------------------
 
-def png(width, height, pixel):
-    """An RGBA PNG; pixel(x, y) gives (r, g, b, a)."""
-    raw = b"".join(b"\x00" + bytes(c for x in range(width) for c in pixel(x, y)) for y in range(height))
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xffffffff)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
 def arrow_texture():
     """Two chevrons pointing to +u, one bright and one dim: shifting by half swaps them."""
     width, height = 64, 32
@@ -411,11 +401,11 @@ def arrow_texture():
         if not inside:
             return (24, 24, 28, 255)
         return (255, 208, 32, 255) if cell == 0 else (120, 96, 20, 255)
-    return png(width, height, pixel)
+    return png_images.pixels_png(width, height, pixel)
 
 
 def checker_texture():
-    return png(8, 8, lambda x, y: (240, 240, 240, 255) if (x // 4 + y // 4) % 2 == 0 else (20, 20, 20, 255))
+    return png_images.pixels_png(8, 8, lambda x, y: (240, 240, 240, 255) if (x // 4 + y // 4) % 2 == 0 else (20, 20, 20, 255))
 
 
 # --- the scene ------------------------------------------------------------------------------
