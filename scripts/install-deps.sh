@@ -20,7 +20,8 @@ packages=(
   tzdata                 # time zones for the notification fire-time tests
   xvfb xauth             # a display for window tests and the window benchmark
   valgrind               # instruction counts of the race benchmark where perf has no counter
-  python3-pil            # the menu tool draws its pictures with Pillow
+  python3-pil            # the asset tools draw and encode their pictures with Pillow
+  python3-numpy          # the track tool's textures, skies and colour-grade tables
   librlottie-dev         # plays the menu's Lottie animations (the level-up celebration)
 )
 

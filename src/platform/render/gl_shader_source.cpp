@@ -74,12 +74,37 @@ uniform float _Progress;
 #ifdef PROGRESS
 uniform float _Scale;
 #endif
+#ifdef GRADE
+uniform sampler3D uGradeLut;
+uniform float uGradeSize;
+#endif
+#ifdef GLOW
+uniform float _Glow;
+#endif
+#ifdef FACADE
+uniform float _Columns;
+uniform float _Rows;
+#endif
+
+#ifdef FACADE
+// An atlas of repeating tiles: a uv's whole part over 256 picks the tile, the rest repeats
+// inside it. The gradients come from the unrepeated uv, so tile seams keep their mip level.
+vec4 AtlasTexel() {
+  vec2 cell = floor(vRawUv / 256.0);
+  vec2 local = vRawUv - cell * 256.0;
+  vec2 grid = vec2(_Columns, _Rows);
+  return textureGrad(_MainTex, (cell + fract(local)) / grid, dFdx(local) / grid, dFdy(local) / grid);
+}
+#define MAIN_TEXEL AtlasTexel()
+#else
+#define MAIN_TEXEL texture(_MainTex, vUv)
+#endif
 
 void main() {
 #ifdef CUTOFF_X
   if (vLocalPos.x > _CutoffX) discard;
 #endif
-  vec4 c = texture(_MainTex, vUv) * MAIN_COLOR * uTint;
+  vec4 c = MAIN_TEXEL * MAIN_COLOR * uTint;
 #ifdef VERTEX_COLOR
   c *= vColor;
 #endif
@@ -93,7 +118,13 @@ void main() {
 #ifdef LIT
   vec3 n = normalize(vNormal);
   float diffuse = max(dot(n, -uLightDir), 0.0);
+#ifdef GLOW
+  // Bright parts of the texture (lit windows) shine by themselves, as much as _Glow says.
+  float glow = _Glow * smoothstep(0.55, 0.85, dot(c.rgb, vec3(0.299, 0.587, 0.114)));
+  c.rgb = mix(c.rgb * (uAmbient + uLightColor * diffuse), c.rgb, glow);
+#else
   c.rgb *= uAmbient + uLightColor * diffuse;
+#endif
 #endif
 #ifdef GRAYSCALE
   float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
@@ -135,6 +166,9 @@ void main() {
     c.rgb = mix(uFogColor.rgb, c.rgb, f);
   }
 #endif
+#ifdef GRADE
+  c.rgb = texture(uGradeLut, clamp(c.rgb, 0.0, 1.0) * ((uGradeSize - 1.0) / uGradeSize) + 0.5 / uGradeSize).rgb;
+#endif
   fragColor = c;
 }
 )";
@@ -157,6 +191,10 @@ uniform int uPanorama;
 uniform vec4 _SkyColor;
 uniform vec4 _HorizonColor;
 uniform vec4 _GroundColor;
+#ifdef GRADE
+uniform sampler3D uGradeLut;
+uniform float uGradeSize;
+#endif
 void main() {
   vec4 p = uInvViewProj * vec4(vNdc, 1.0, 1.0);
   vec3 dir = normalize(p.xyz / p.w);
@@ -168,6 +206,9 @@ void main() {
   } else {
     fragColor = mix(_HorizonColor, _GroundColor, sqrt(-dir.y));
   }
+#ifdef GRADE
+  fragColor.rgb = texture(uGradeLut, clamp(fragColor.rgb, 0.0, 1.0) * ((uGradeSize - 1.0) / uGradeSize) + 0.5 / uGradeSize).rgb;
+#endif
 }
 )";
 
