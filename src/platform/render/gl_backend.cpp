@@ -116,6 +116,8 @@ void SetColor(GLint location, const Color& c) {
 struct GlBackend::Program {
   GLuint id = 0;
   std::unordered_map<std::string, GLint> uniforms;
+  // The grade table size its uniforms were last set for.
+  float gradeSize = 0;
   GLint Uniform(const std::string& name) {
     auto it = uniforms.find(name);
     if (it != uniforms.end()) return it->second;
@@ -189,6 +191,12 @@ void GlBackend::BeginCamera(const CameraView& view, const SceneLighting& lightin
                      " is no strip of N tiles of N x N; the camera draws ungraded"));
     camera_.grade = nullptr;
   }
+  if (camera_.grade) {
+    const unsigned lut = GradeTextureId(*camera_.grade);
+    glActiveTexture(GL_TEXTURE0 + kGradeUnit);
+    glBindTexture(GL_TEXTURE_2D, lut);
+    glActiveTexture(GL_TEXTURE0);
+  }
   lighting_ = lighting;
   glViewport(view.x, view.y, view.width, view.height);
   const int x0 = std::clamp(view.x, 0, targetWidth_), y0 = std::clamp(view.y, 0, targetHeight_);
@@ -251,7 +259,7 @@ GlBackend::Program* GlBackend::SkyProgram(bool graded) {
   return sky_[k].get();
 }
 
-unsigned GlBackend::GradeTextureId(const Texture& lut, int size) {
+unsigned GlBackend::GradeTextureId(const Texture& lut) {
   GpuSlot& slot = lut.Gpu();
   GlLut* gl = Current<GlLut>(slot);
   if (gl && slot.version == lut.Version()) return gl->id;
@@ -260,37 +268,30 @@ unsigned GlBackend::GradeTextureId(const Texture& lut, int size) {
     gl = static_cast<GlLut*>(slot.object.get());
   }
   slot.version = lut.Version();
-  // Strip (blue tiles side by side) to volume (blue slices).
+  // Kept as the strip it is: two bilinear reads of a 2D texture cost a software renderer far
+  // less than one read of a 3D texture.
   const Image& image = lut.Pixels();
-  const size_t n = static_cast<size_t>(size);
-  std::vector<uint8_t> volume(n * n * n * 4);
-  for (size_t b = 0; b < n; ++b) {
-    for (size_t g = 0; g < n; ++g) {
-      const uint8_t* row = image.rgba.data() + (g * n * n + b * n) * 4;
-      std::copy(row, row + n * 4, volume.begin() + static_cast<std::ptrdiff_t>(((b * n + g) * n) * 4));
-    }
-  }
   glActiveTexture(GL_TEXTURE0 + kGradeUnit);
-  glBindTexture(GL_TEXTURE_3D, gl->id);
+  glBindTexture(GL_TEXTURE_2D, gl->id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage3D(GL_TEXTURE_3D, 0, GL_RGBA8, size, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, volume.data());
-  glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
-    glTexParameteri(GL_TEXTURE_3D, axis, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.rgba.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glActiveTexture(GL_TEXTURE0);
   return gl->id;
 }
 
-bool GlBackend::BindGrade(Program& program) {
-  if (!camera_.grade) return false;
-  const int size = ColorGrade::LutSize(*camera_.grade);
-  glActiveTexture(GL_TEXTURE0 + kGradeUnit);
-  glBindTexture(GL_TEXTURE_3D, GradeTextureId(*camera_.grade, size));
-  glActiveTexture(GL_TEXTURE0);
+void GlBackend::BindGrade(Program& program) {
+  if (!camera_.grade) return;
+  // The table stays bound on its unit for the whole camera; a program only learns its size once.
+  const float size = static_cast<float>(ColorGrade::LutSize(*camera_.grade));
+  if (program.gradeSize == size) return;
   glUniform1i(program.Uniform("uGradeLut"), kGradeUnit);
-  glUniform1f(program.Uniform("uGradeSize"), static_cast<float>(size));
-  return true;
+  glUniform1f(program.Uniform("uGradeSize"), size);
+  program.gradeSize = size;
 }
 
 void GlBackend::DrawSky(const Material& sky, bool behind) {

@@ -29,9 +29,9 @@ class GlBackend : public RenderBackend {
   struct Program;
   Program* ProgramFor(const ShaderDef& shader, bool graded);
   Program* SkyProgram(bool graded);
-  // Binds the camera's grade table as a 3D texture on its own unit; false when there is none.
-  bool BindGrade(Program& program);
-  unsigned GradeTextureId(const Texture& lut, int size);
+  // Points a program at the camera's grade table, which BeginCamera bound on its own unit.
+  void BindGrade(Program& program);
+  unsigned GradeTextureId(const Texture& lut);
   void DrawSky(const Material& sky, bool behind);
   // The sky of a camera whose depth starts cleared waits until its opaque, depth-writing items
   // are drawn, and then fills only the pixels they left: on a software renderer its per-pixel

@@ -75,8 +75,20 @@ uniform float _Progress;
 uniform float _Scale;
 #endif
 #ifdef GRADE
-uniform sampler3D uGradeLut;
+uniform sampler2D uGradeLut;
 uniform float uGradeSize;
+// The grade table is a strip of blue tiles; red runs across a tile and green up it. Blue is
+// blended between the two nearest tiles.
+vec3 Graded(vec3 c) {
+  float n = uGradeSize;
+  c = clamp(c, 0.0, 1.0) * (n - 1.0);
+  float b0 = floor(c.b);
+  float b1 = min(b0 + 1.0, n - 1.0);
+  vec2 at = vec2((c.r + 0.5) / (n * n), (c.g + 0.5) / n);
+  vec3 low = texture(uGradeLut, at + vec2(b0 / n, 0.0)).rgb;
+  vec3 high = texture(uGradeLut, at + vec2(b1 / n, 0.0)).rgb;
+  return mix(low, high, c.b - b0);
+}
 #endif
 #ifdef GLOW
 uniform float _Glow;
@@ -167,7 +179,7 @@ void main() {
   }
 #endif
 #ifdef GRADE
-  c.rgb = texture(uGradeLut, clamp(c.rgb, 0.0, 1.0) * ((uGradeSize - 1.0) / uGradeSize) + 0.5 / uGradeSize).rgb;
+  c.rgb = Graded(c.rgb);
 #endif
   fragColor = c;
 }
@@ -192,8 +204,20 @@ uniform vec4 _SkyColor;
 uniform vec4 _HorizonColor;
 uniform vec4 _GroundColor;
 #ifdef GRADE
-uniform sampler3D uGradeLut;
+uniform sampler2D uGradeLut;
 uniform float uGradeSize;
+// The grade table is a strip of blue tiles; red runs across a tile and green up it. Blue is
+// blended between the two nearest tiles.
+vec3 Graded(vec3 c) {
+  float n = uGradeSize;
+  c = clamp(c, 0.0, 1.0) * (n - 1.0);
+  float b0 = floor(c.b);
+  float b1 = min(b0 + 1.0, n - 1.0);
+  vec2 at = vec2((c.r + 0.5) / (n * n), (c.g + 0.5) / n);
+  vec3 low = texture(uGradeLut, at + vec2(b0 / n, 0.0)).rgb;
+  vec3 high = texture(uGradeLut, at + vec2(b1 / n, 0.0)).rgb;
+  return mix(low, high, c.b - b0);
+}
 #endif
 void main() {
   vec4 p = uInvViewProj * vec4(vNdc, 1.0, 1.0);
@@ -207,7 +231,7 @@ void main() {
     fragColor = mix(_HorizonColor, _GroundColor, sqrt(-dir.y));
   }
 #ifdef GRADE
-  fragColor.rgb = texture(uGradeLut, clamp(fragColor.rgb, 0.0, 1.0) * ((uGradeSize - 1.0) / uGradeSize) + 0.5 / uGradeSize).rgb;
+  fragColor.rgb = Graded(fragColor.rgb);
 #endif
 }
 )";
