@@ -1,5 +1,6 @@
 #include "game/setup/game_setup.h"
 
+#include "ads/consent_screens/register_types.h"
 #include "ads/manager/ad_manager.h"
 #include "core/app/app_state_event_dispatcher.h"
 #include "core/backkey/escape_button_handler.h"
@@ -32,6 +33,7 @@ void RegisterGameTypes() {
   RegisterFrontendMenuTypes();
   RegisterNotificationTypes();
   RegisterRaterTypes();
+  RegisterConsentScreenTypes();
 }
 
 namespace {
