@@ -14,6 +14,8 @@ packages=(
   nlohmann-json3-dev     # JSON
   libglm-dev             # vector math
   libstb-dev             # images, fonts, ogg decoding
+  vorbis-tools           # the music tool encodes the menu music to Ogg Vorbis and decodes it to check it
+  python3-numpy          # the music tool's synthesis, the track tool's textures, skies and grade tables
   fonts-dejavu-core      # the UI font
   libgtest-dev libgmock-dev libbenchmark-dev
   libcpp-httplib-dev     # loopback HTTP server for tests
@@ -21,7 +23,6 @@ packages=(
   xvfb xauth             # a display for window tests and the window benchmark
   valgrind               # instruction counts of the race benchmark where perf has no counter
   python3-pil            # the asset tools draw and encode their pictures with Pillow
-  python3-numpy          # the track tool's textures, skies and colour-grade tables
   librlottie-dev         # plays the menu's Lottie animations (the level-up celebration)
 )
 

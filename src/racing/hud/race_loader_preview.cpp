@@ -8,7 +8,6 @@
 #include "data/race_data.h"
 #include "platform/base/log.h"
 #include "racing/hud/race_loader.h"
-#include "racing/race/global_init.h"
 
 namespace {
 
@@ -23,7 +22,6 @@ MapData* FindMap(const ChapterDataManager& chapters, int chapter, int mode, int 
 }  // namespace
 
 void RaceLoaderPreview::Start() {
-  if (GlobalInit::init) GlobalInit::init();
   DataManager& data = DataManager::Instance();
   MapData* shown = FindMap(data.chapterDataManager, chapter, mode, map);
   if (!shown) {

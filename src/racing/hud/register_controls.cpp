@@ -6,12 +6,15 @@
 #include "platform/render/material.h"
 #include "platform/render/register_types.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/text_mesh.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/ref.h"
 #include "racing/hud/bool_button.h"
 #include "racing/hud/brake_button.h"
 #include "racing/hud/control_buttons.h"
 #include "racing/hud/nitro_button.h"
+#include "racing/hud/options_bar.h"
+#include "racing/hud/options_bar_ingame_slider.h"
 #include "racing/hud/swipe_control.h"
 
 void RegisterRacingControlTypes() {
@@ -44,6 +47,22 @@ void RegisterRacingControlTypes() {
       .Field("cam", &BrakeButton::cam)
       .Field("rect", &BrakeButton::rect)
       .Field("initialPosition", &BrakeButton::initialPosition);
+  Reflect<OptionsBar>("OptionsBar")
+      .Base<Behaviour>()
+      .Field("startX", &OptionsBar::startX)
+      .Field("endX", &OptionsBar::endX)
+      .Field("currentValue", &OptionsBar::currentValue)
+      .Field("startValue", &OptionsBar::startValue)
+      .Field("endValue", &OptionsBar::endValue)
+      .Field("slider", &OptionsBar::slider)
+      .Field("bar", &OptionsBar::bar)
+      .Field("labelDisplay", &OptionsBar::labelDisplay)
+      .Field("label", &OptionsBar::label)
+      .Field("barType", &OptionsBar::barType);
+  Reflect<OptionsBarIngameSlider>("OptionsBarIngameSlider")
+      .Base<MultiTouchable>()
+      .Field("control", &OptionsBarIngameSlider::control)
+      .Field("mainCam", &OptionsBarIngameSlider::mainCam);
   Reflect<NitroButton>("NitroButton").Base<MultiTouchButton>().Field("mat", &NitroButton::mat);
   Reflect<SwipeControl>("SwipeControl")
       .Base<MultiTouchable>()

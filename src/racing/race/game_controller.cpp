@@ -25,7 +25,6 @@
 #include "racing/hud/tutorial_window.h"
 #include "racing/hud/ui_control.h"
 #include "racing/race/checkpoint_set.h"
-#include "racing/race/global_init.h"
 #include "racing/race/race_switches.h"
 #include "racing/track/track_bonus_set.h"
 #include "racing/track/track_controller.h"
@@ -88,7 +87,6 @@ void FitDebugLayoutsToScene(MapData& map, const std::string& scene) {
 }  // namespace
 
 void GameController::OnCreate() {
-  if (GlobalInit::init) GlobalInit::init();
   instance.Reset(this);
   if (!RaceData::current || forceDebugRace) {
     RaceData::SetDebugRace(debugPlayerCount);
@@ -176,7 +174,6 @@ void GameController::FollowCar(Car& car) {
 }
 
 void GameController::Start() {
-  if (GlobalInit::lateInit) GlobalInit::lateInit();
   if (ui) ui->LateInit();
   if (carDebug) {
     carDebug->carSelected.Add(this, &GameController::FollowCar);

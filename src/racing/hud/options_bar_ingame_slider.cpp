@@ -1,0 +1,16 @@
+#include "racing/hud/options_bar_ingame_slider.h"
+
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "racing/hud/options_bar.h"
+
+void OptionsBarIngameSlider::OnCreate() {
+  if (!mainCam) mainCam.Reset(engine::Camera::Main());
+}
+
+void OptionsBarIngameSlider::OnTouchDrag(const engine::Vector2&) {
+  if (!control || !mainCam) return;
+  const engine::Vector2 pointer = engine::Input::PointerPosition();
+  const engine::Vector3 world = mainCam->ScreenToWorldPoint(engine::Vector3(pointer.x, pointer.y, 0.0f));
+  control->SliderMoved(world.x);
+}
