@@ -141,7 +141,7 @@ TEST_F(FirstSessionTest, ANewPlayerGivesABirthDateRacesClaimsTheRewardAndWatches
   ASSERT_EQ(Menu().GetCurrentPaneType(), PaneType::CarDetails);
   EXPECT_EQ(Menu().chosenCar, (*Menu().carDatas)[0]) << "the first car";
   Shot("05_car");
-  Tap("Menu/Panes/CarDetails/Race");
+  Tap("Menu/Panes/CarDetails/BottomBar/Play");
   ASSERT_TRUE(RaceData::current);
   EXPECT_EQ(RaceData::current->map, map);
 
