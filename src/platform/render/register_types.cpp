@@ -3,6 +3,7 @@
 #include "platform/base/log.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/render/camera.h"
+#include "platform/render/color_grade.h"
 #include "platform/render/font.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
@@ -141,6 +142,7 @@ void RegisterRenderTypes() {
       .Field("backgroundColor", &Camera::backgroundColor)
       .Field("rect", &Camera::rect)
       .Field("layerCullDistances", &Camera::layerCullDistances);
+  Reflect<ColorGrade>("ColorGrade").Base<Behaviour>().Field("lut", &ColorGrade::lut);
   Reflect<Light>("Light")
       .Base<Behaviour>()
       .Field("color", &Light::color)
