@@ -15,7 +15,7 @@
 #include "platform/time/game_time.h"
 #include "racing/ai/ai_manager.h"
 #include "racing/ai/ai_speed_limits_selector.h"
-#include "racing/race/game_controller.h"
+#include "racing/session/race_session.h"
 #include "racing/track/track_controller.h"
 #include "racing/vehicle/car.h"
 #include "racing/vehicle/car_controller.h"
@@ -103,20 +103,19 @@ void AICar::Start() {
     SetEnabled(false);
   }
 
-  raceStarted = GameController::instance && GameController::instance->raceStarted;
-  if (!raceStarted) {
-    GameController::RaceStartedEvent.Add(this, &AICar::RaceStarted);
-  }
+  RaceSession* race = RaceSession::Current();
+  raceStarted = race && race->raceStarted;
+  if (!raceStarted && race) race->started.Add(this, &AICar::RaceStarted);
 }
 
 void AICar::OnDestroy() {
-  GameController::RaceStartedEvent.Remove(this, &AICar::RaceStarted);
+  if (RaceSession* race = RaceSession::Current()) race->started.Remove(this, &AICar::RaceStarted);
   if (newWayPoint) engine::Destroy(newWayPoint.Get());
   if (helpTrackPosObj) engine::Destroy(helpTrackPosObj.Get());
 }
 
 void AICar::RaceStarted() {
-  GameController::RaceStartedEvent.Remove(this, &AICar::RaceStarted);
+  if (RaceSession* race = RaceSession::Current()) race->started.Remove(this, &AICar::RaceStarted);
   raceStarted = true;
   // A driver without nitro (the player's slot) or without a path has no bursts to fire.
   if (aiNitroFactor > 0 && !path.empty()) {
@@ -249,7 +248,7 @@ void AICar::Update() {
     stuckTime += engine::Time::DeltaTime();
     if (stuckTime > timeUntilStuck) {
       stuckTime = 0;
-      if (GameController::instance) GameController::instance->ResetCar(car->id);
+      if (RaceSession* race = RaceSession::Current()) race->ResetCar(car->id);
     }
   } else {
     stuckTime = 0;

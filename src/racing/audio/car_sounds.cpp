@@ -5,7 +5,7 @@
 #include "core/extensions/script_extensions.h"
 #include "platform/base/log.h"
 #include "platform/math/vector_math.h"
-#include "racing/race/game_controller.h"
+#include "racing/session/race_session.h"
 #include "racing/vehicle/car.h"
 #include "racing/vehicle/car_controller.h"
 #include "racing/vehicle/drivetrain.h"
@@ -37,15 +37,19 @@ void CarSounds::Start() {
   skidVolume = 0.0f;
   if (skidSource) skidSource->Play();
   ScriptExtensions::Invoke(this, &CarSounds::StartEngine, 2.0f);
-  GameController::RaceResumedEvent.Add(this, &CarSounds::Resumed);
-  GameController::RacePausedEvent.Add(this, &CarSounds::Paused);
+  if (RaceSession* race = RaceSession::Current()) {
+    race->resumed.Add(this, &CarSounds::Resumed);
+    race->paused.Add(this, &CarSounds::Paused);
+  }
   subscribed = true;
 }
 
 void CarSounds::OnDestroy() {
   if (!subscribed) return;
-  GameController::RaceResumedEvent.Remove(this, &CarSounds::Resumed);
-  GameController::RacePausedEvent.Remove(this, &CarSounds::Paused);
+  if (RaceSession* race = RaceSession::Current()) {
+    race->resumed.Remove(this, &CarSounds::Resumed);
+    race->paused.Remove(this, &CarSounds::Paused);
+  }
   subscribed = false;
 }
 

@@ -8,7 +8,7 @@
 #include "platform/base/random.h"
 #include "platform/time/game_time.h"
 #include "racing/cameras/track_bg_control.h"
-#include "racing/race/game_controller.h"
+#include "racing/session/race_session.h"
 #include "racing/vehicle/car.h"
 #include "racing/vehicle/car_controller.h"
 #include "racing/vehicle/drivetrain.h"
@@ -36,8 +36,10 @@ void FollowCamera::Init() {
   worldAnchor.Reset(&gameObject());
   instance.Reset(this);
   cam.Reset(camTransform ? camTransform->GetComponent<engine::Camera>() : nullptr);
-  GameController::RaceFinishedEvent.Remove(this, &FollowCamera::RaceFinished);
-  GameController::RaceFinishedEvent.Add(this, &FollowCamera::RaceFinished);
+  if (RaceSession* race = RaceSession::Current()) {
+    race->finished.Remove(this, &FollowCamera::RaceFinished);
+    race->finished.Add(this, &FollowCamera::RaceFinished);
+  }
 }
 
 void FollowCamera::Start() {
@@ -46,7 +48,7 @@ void FollowCamera::Start() {
 }
 
 void FollowCamera::OnDestroy() {
-  GameController::RaceFinishedEvent.Remove(this, &FollowCamera::RaceFinished);
+  if (RaceSession* race = RaceSession::Current()) race->finished.Remove(this, &FollowCamera::RaceFinished);
   if (instance.Get() == this) instance.Reset();
 }
 

@@ -4,8 +4,6 @@
 #include "racing/hud/bool_button.h"
 #include "racing/hud/nitro_button.h"
 
-engine::Ref<ControlButtons> ControlButtons::instance;
-
 namespace {
 bool Pressed(const engine::Ref<BoolButton>& button) { return button && button->isPressed; }
 

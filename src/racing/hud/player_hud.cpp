@@ -6,7 +6,7 @@
 #include "racing/hud/hud_displays.h"
 #include "racing/hud/nitro_display.h"
 #include "racing/hud/race_notices.h"
-#include "racing/race/game_controller.h"
+#include "racing/session/race_session.h"
 #include "racing/track/track_controller.h"
 #include "racing/vehicle/car.h"
 #include "racing/vehicle/drivetrain.h"
@@ -18,6 +18,12 @@ void PlayerHUD::Init() {
   instance.Reset(this);
   timer.Reset(Timer::Instance());
   track = TrackController::instance;
+  if (TrackController* known = track.Get()) {
+    known->wrongWayToggled.Remove(this, &PlayerHUD::WrongWayToggled);
+    known->wrongWayToggled.Add(this, &PlayerHUD::WrongWayToggled);
+    known->bestLapAchieved.Remove(this, &PlayerHUD::BestLapAchieved);
+    known->bestLapAchieved.Add(this, &PlayerHUD::BestLapAchieved);
+  }
 
   const int lapCount = track ? track->lapCount : 1;
   if (lapDisplay) {
@@ -86,7 +92,7 @@ void PlayerHUD::SyncResetButton() {
 }
 
 void PlayerHUD::ResetAction() {
-  if (GameController::instance) GameController::instance->ResetCar(0);
+  if (RaceSession* race = RaceSession::Current()) race->ResetCar(0);
 }
 
 void PlayerHUD::CollectedGold(int gold) {
@@ -103,6 +109,15 @@ void PlayerHUD::ShowWrongWay() {
 
 void PlayerHUD::HideWrongWay() {
   if (wrongWayDisplay) wrongWayDisplay->Toggle(false);
+}
+
+void PlayerHUD::WrongWayToggled(bool shown) {
+  if (shown) {
+    ShowWrongWay();
+  } else {
+    HideWrongWay();
+  }
+  ToggleResetButton(shown, ResetSourceID::Track);
 }
 
 void PlayerHUD::BestLapAchieved(float) {}

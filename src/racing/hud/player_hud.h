@@ -63,6 +63,8 @@ class PlayerHUD : public engine::Behaviour {
   void CollectedGold(int gold);
   void ShowWrongWay();
   void HideWrongWay();
+  // The track's warning: shown with the reset-car button, or both hidden.
+  void WrongWayToggled(bool shown);
   // No best-lap time is shown.
   void BestLapAchieved(float time);
   void RacerEliminated(int racerID);

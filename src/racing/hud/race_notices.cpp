@@ -4,9 +4,9 @@
 #include "platform/animation/tween.h"
 #include "platform/base/log.h"
 #include "platform/scene/game_object.h"
-#include "racing/race/checkpoint.h"
-#include "racing/race/checkpoint_set.h"
-#include "racing/race/elimination_control.h"
+#include "racing/track/checkpoint.h"
+#include "racing/track/checkpoint_set.h"
+#include "racing/track/elimination_control.h"
 
 engine::Ref<CheckpointCountdownDisplay> CheckpointCountdownDisplay::instance;
 
@@ -111,14 +111,21 @@ void CountdownDisplay::Tick() {
 
 void CheckpointCountdownDisplay::OnCreate() {
   instance.Reset(this);
+  CheckpointSet::TimeLimitStartedEvent.Add(this, &CheckpointCountdownDisplay::TimeLimitStarted);
   CountdownDisplay::OnCreate();
 }
 
 void CheckpointCountdownDisplay::OnDestroy() {
+  CheckpointSet::TimeLimitStartedEvent.Remove(this, &CheckpointCountdownDisplay::TimeLimitStarted);
   if (instance.Get() == this) instance.Reset();
 }
 
 void CheckpointCountdownDisplay::CountdownFrom(int seconds) { StartCountdown(seconds); }
+
+void CheckpointCountdownDisplay::TimeLimitStarted(int seconds) {
+  // The latest display is the overlay's.
+  if (instance.Get() == this) CountdownFrom(seconds);
+}
 
 void EliminationCountdownDisplay::OnDestroy() {
   EliminationControl::EliminationStepStarted.Remove(this, &EliminationCountdownDisplay::EliminationStepStarted);

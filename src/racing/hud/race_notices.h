@@ -77,6 +77,7 @@ class CheckpointCountdownDisplay : public CountdownDisplay {
   void OnCreate() override;
   void OnDestroy() override;
   void CountdownFrom(int seconds);
+  void TimeLimitStarted(int seconds);
 };
 
 // The elimination race's step timer, started by each elimination step.

@@ -4,7 +4,6 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "racing/hud/race_loader.h"
-#include "racing/hud/race_loader_preview.h"
 
 void RegisterRacingLoaderTypes() {
   using engine::Behaviour;
@@ -34,9 +33,4 @@ void RegisterRacingLoaderTypes() {
       .Method("ShowFinished", &RaceLoader::ShowFinished)
       .Routine("Load", &RaceLoader::Load);
 
-  Reflect<RaceLoaderPreview>("RaceLoaderPreview")
-      .Base<Behaviour>()
-      .Field("chapter", &RaceLoaderPreview::chapter)
-      .Field("mode", &RaceLoaderPreview::mode)
-      .Field("map", &RaceLoaderPreview::map);
 }

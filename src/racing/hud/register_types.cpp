@@ -4,16 +4,18 @@
 #include "platform/render/material.h"
 #include "platform/render/text_mesh.h"
 #include "racing/hud/control_buttons.h"
+#include "racing/hud/countdown.h"
 #include "racing/hud/hud_displays.h"
 #include "racing/hud/nitro_display.h"
+#include "racing/hud/player_car_reset_watcher.h"
 #include "racing/hud/player_hud.h"
 #include "racing/hud/race_finished_loading.h"
 #include "racing/hud/race_finished_overlay.h"
 #include "racing/hud/race_notices.h"
+#include "racing/hud/race_start_countdown.h"
 #include "racing/hud/register_controls.h"
 #include "racing/hud/tutorial_window.h"
 #include "racing/hud/ui_control.h"
-#include "racing/race/race_start_countdown.h"
 #include "racing/vehicle/car.h"
 #include "racing/vehicle/drivetrain.h"
 #include "racing/vehicle/nitro.h"
@@ -119,4 +121,23 @@ void RegisterRacingHudTypes() {
       .Method("ButtonPressed", &TutorialWindow::ButtonPressed)
       .Method("Hide", &TutorialWindow::Hide)
       .Method("HideFinished", &TutorialWindow::HideFinished);
+  Reflect<RaceStartCountdown>("RaceStartCountdown")
+      .Base<Behaviour>()
+      .Field("textureOffset", &RaceStartCountdown::textureOffset)
+      .Field("seconds", &RaceStartCountdown::seconds)
+      .Field("currentSecond", &RaceStartCountdown::currentSecond)
+      .Field("lowClip", &RaceStartCountdown::lowClip)
+      .Field("highClip", &RaceStartCountdown::highClip)
+      .Field("times", &RaceStartCountdown::times)
+      .Method("Tick", &RaceStartCountdown::Tick);
+  Reflect<Countdown>("Countdown")
+      .Base<Behaviour>()
+      .Field("display", &Countdown::display)
+      .Field("seconds", &Countdown::seconds)
+      .Routine("CountdownRoutine", &Countdown::CountdownRoutine);
+  Reflect<PlayerCarResetWatcher>("PlayerCarResetWatcher")
+      .Base<Behaviour>()
+      .Method("RaceStarted", &PlayerCarResetWatcher::RaceStarted)
+      .Method("Enable", &PlayerCarResetWatcher::Enable)
+      .Method("Reset", &PlayerCarResetWatcher::Reset);
 }

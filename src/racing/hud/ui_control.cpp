@@ -3,8 +3,8 @@
 #include "racing/hud/control_buttons.h"
 #include "racing/hud/player_hud.h"
 #include "racing/hud/race_finished_overlay.h"
-#include "racing/race/game_controller.h"
-#include "racing/race/race_start_countdown.h"
+#include "racing/hud/race_start_countdown.h"
+#include "racing/session/race_session.h"
 
 namespace {
 
@@ -60,27 +60,27 @@ void UIControl::PauseAction() {
   // In or after the finish frame the finish overlay stays on top.
   if (!inputEnabled || raceFinished) return;
   TogglePauseWindow(true);
-  if (GameController::instance) GameController::instance->Pause();
+  if (RaceSession* race = RaceSession::Current()) race->Pause();
 }
 
 void UIControl::ResumeAction() {
   if (!inputEnabled || raceFinished) return;
   TogglePauseWindow(false);
-  if (GameController::instance) GameController::instance->Resume();
+  if (RaceSession* race = RaceSession::Current()) race->Resume();
 }
 
 void UIControl::MenuAction() {
   // A second press while the menu loads changes nothing.
   if (!inputEnabled) return;
   inputEnabled = false;
-  if (GameController::instance) GameController::instance->GoBackToMenu();
+  if (RaceSession* race = RaceSession::Current()) race->GoBackToMenu();
   SetActive(pauseWindow, false);
   if (raceFinishedOverlay) raceFinishedOverlay->Show(false);
 }
 
 void UIControl::EscapeAction() {
   if (!inputEnabled || raceFinished) return;
-  GameController* game = GameController::instance.Get();
+  RaceSession* game = RaceSession::Current();
   if (game && game->isPaused) {
     ResumeAction();
   } else {

@@ -5,28 +5,28 @@
 #include "core/clock/timer.h"
 #include "core/extensions/creation_helper.h"
 #include "core/extensions/script_extensions.h"
+#include "core/materials/project_materials.h"
 #include "data/debug_map_data.h"
 #include "data/map_data.h"
 #include "data/race_data.h"
-#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/resources/resources.h"
 #include "platform/scenes/scene_manager.h"
 #include "platform/time/game_time.h"
-#include "core/materials/project_materials.h"
 #include "racing/ai/ai_car.h"
 #include "racing/ai/ai_car_controller.h"
 #include "racing/ai/opponent_hunter.h"
 #include "racing/cameras/follow_camera.h"
 #include "racing/cameras/minimap_cam.h"
 #include "racing/effects/skidmarks.h"
+#include "racing/hud/player_car_reset_watcher.h"
 #include "racing/hud/player_hud.h"
 #include "racing/hud/race_loader.h"
 #include "racing/hud/tutorial_window.h"
 #include "racing/hud/ui_control.h"
-#include "racing/race/checkpoint_set.h"
 #include "racing/race/global_init.h"
 #include "racing/race/race_switches.h"
+#include "racing/track/checkpoint_set.h"
 #include "racing/track/track_bonus_set.h"
 #include "racing/track/track_controller.h"
 #include "racing/track/track_moving_object_collider.h"
@@ -37,23 +37,9 @@
 #include "racing/vehicle/car_debug.h"
 #include "racing/vehicle/drivetrain.h"
 #include "racing/vehicle/mobile_car_controller.h"
-#include "racing/vehicle/player_car_reset_watcher.h"
 #include "racing/vehicle/wheels.h"
 
 engine::Ref<GameController> GameController::instance;
-EventExtensions::EventDelegate GameController::RaceStartedEvent;
-EventExtensions::EventDelegate GameController::RacePausedEvent;
-EventExtensions::EventDelegate GameController::RaceResumedEvent;
-EventExtensions::EventDelegate GameController::RaceFinishedEvent;
-
-namespace {
-const engine::GlobalState::SignUp reset([] {
-  for (auto* event : {&GameController::RaceStartedEvent, &GameController::RacePausedEvent,
-                      &GameController::RaceResumedEvent, &GameController::RaceFinishedEvent}) {
-    event->Clear();
-  }
-});
-}  // namespace
 
 namespace {
 
@@ -247,7 +233,7 @@ void GameController::StartRace() {
     if (car) car->ToggleForceStop(false);
   }
   engine::Log::Info("[Game] Race started, cars released");
-  EventExtensions::Fire(RaceStartedEvent);
+  engine::Fire(started);
   raceStarted = true;
 }
 
@@ -374,9 +360,11 @@ void GameController::RacerUsedExpBonus(int racerID, int amount) {
   raceData->SetExpAcquiredByPlayer(raceData->ExpAcquiredByPlayer() + amount);
 }
 
-void GameController::PreRaceCinematicFinished() {
-  if (cam) cam->Toggle(true);
-  if (ui) ui->ToggleButtonsAndHUD(true);
+void GameController::PreRaceCinematicFinished() { ToggleRaceView(true); }
+
+void GameController::ToggleRaceView(bool on) {
+  if (cam) cam->Toggle(on);
+  if (ui) ui->ToggleButtonsAndHUD(on);
 }
 
 void GameController::FinishRace() {
@@ -388,7 +376,7 @@ void GameController::FinishRace() {
   for (Car* car : CarList()) {
     if (car) car->canReceiveDamage = false;
   }
-  EventExtensions::Fire(RaceFinishedEvent);
+  engine::Fire(finished);
   if (addedGameCount) return;
   SessionInfo::AddGameCount();
   if (IsWon()) {
@@ -449,7 +437,7 @@ void GameController::Pause() {
   timescaleBeforePause = engine::Time::TimeScale();
   engine::Time::SetTimeScale(0.0f);
   isPaused = true;
-  EventExtensions::Fire(RacePausedEvent);
+  engine::Fire(paused);
   RunClock(false);
   for (Car* car : CarList()) {
     if (car) car->Stop();
@@ -460,7 +448,7 @@ void GameController::Resume() {
   if (!isPaused) return;
   engine::Time::SetTimeScale(timescaleBeforePause);
   isPaused = false;
-  EventExtensions::Fire(RaceResumedEvent);
+  engine::Fire(resumed);
   // The clock counts only the race itself.
   if (raceStarted && !raceData->isFinished) RunClock(true);
   for (Car* car : CarList()) {

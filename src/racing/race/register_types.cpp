@@ -8,7 +8,7 @@
 #include "racing/hud/register_loader.h"
 #include "racing/hud/register_types.h"
 #include "racing/race/game_controller.h"
-#include "racing/race/register_rules.h"
+#include "racing/race/race_loader_preview.h"
 #include "racing/track/register_types.h"
 // The controller's fields refer to these.
 #include "racing/cameras/follow_camera.h"
@@ -25,7 +25,6 @@ void RegisterRacingRaceTypes() {
   RegisterRacingAiTypes();
   RegisterRacingEffectTypes();
   RegisterRacingCarAudioTypes();
-  RegisterRacingRuleTypes();
   RegisterRacingTrackTypes();
   RegisterRacingCameraTypes();
   // The HUD's types declare the touch controls they refer to first.
@@ -48,4 +47,9 @@ void RegisterRacingRaceTypes() {
       .Method("Pause", &GameController::Pause)
       .Method("Resume", &GameController::Resume)
       .Method("GoBackToMenu", &GameController::GoBackToMenu);
+  Reflect<RaceLoaderPreview>("RaceLoaderPreview")
+      .Base<Behaviour>()
+      .Field("chapter", &RaceLoaderPreview::chapter)
+      .Field("mode", &RaceLoaderPreview::mode)
+      .Field("map", &RaceLoaderPreview::map);
 }

@@ -2,7 +2,11 @@
 
 #include "platform/reflect/type_registry.h"
 #include "racing/track/after_restart_check.h"
+#include "racing/track/checkpoint.h"
+#include "racing/track/checkpoint_set.h"
+#include "racing/track/checkpoint_trigger.h"
 #include "racing/track/cinematic_camera.h"
+#include "racing/track/elimination_control.h"
 #include "racing/track/track1_ramp_collider.h"
 #include "racing/track/track_arrow.h"
 #include "racing/track/track_arrows.h"
@@ -109,4 +113,26 @@ void RegisterRacingTrackTypes() {
       .Method("BlinkOff", &AfterRestartCheck::BlinkOff)
       .Method("BlinkOn", &AfterRestartCheck::BlinkOn)
       .Method("ChangeCarLayerBack", &AfterRestartCheck::ChangeCarLayerBack);
+  Reflect<Checkpoint>("Checkpoint")
+      .Base<Behaviour>()
+      .Field("ringParent", &Checkpoint::ringParent)
+      .Field("rings", &Checkpoint::rings)
+      .Field("num", &Checkpoint::num)
+      .Field("yRotationAngle", &Checkpoint::yRotationAngle)
+      .Method("FadeFinished", &Checkpoint::FadeFinished);
+  Reflect<CheckpointTrigger>("CheckpointTrigger")
+      .Base<Behaviour>()
+      .Field("checkpoint", &CheckpointTrigger::checkpoint)
+      .Field("passType", &CheckpointTrigger::passType);
+  Reflect<CheckpointSet>("CheckpointSet")
+      .Base<Behaviour>()
+      .Field("checkpoints", &CheckpointSet::checkpoints)
+      .Method("RaceTimedOut", &CheckpointSet::RaceTimedOut);
+  Reflect<EliminationControl>("EliminationControl")
+      .Base<Behaviour>()
+      .Field("track", &EliminationControl::track)
+      .Field("eliminationStep", &EliminationControl::eliminationStep)
+      .Field("eliminationTimers", &EliminationControl::eliminationTimers)
+      .Field("racerCount", &EliminationControl::racerCount)
+      .Method("FinishEliminationStep", &EliminationControl::FinishEliminationStep);
 }

@@ -8,7 +8,7 @@
 #include "platform/base/log.h"
 #include "platform/physics/collider.h"
 #include "racing/cameras/follow_camera.h"
-#include "racing/race/game_controller.h"
+#include "racing/session/race_session.h"
 #include "racing/vehicle/car.h"
 #include "racing/vehicle/car_collider.h"
 
@@ -78,7 +78,7 @@ void TrackBonusPlacement::Take(Car& car) {
   const int r = car.id;
   // Pickups that were never initialised (and ids outside the race) give nothing.
   if (r < 0 || r >= static_cast<int>(usedByRacers.size()) || usedByRacers[static_cast<size_t>(r)]) return;
-  GameController* game = GameController::instance.Get();
+  RaceSession* game = RaceSession::Current();
   switch (type) {
     case TrackBonusType::Repair:
       car.HealPoints(amount);

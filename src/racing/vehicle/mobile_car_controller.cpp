@@ -3,21 +3,21 @@
 #include <cmath>
 #include <cstdio>
 
-#include "racing/hud/control_buttons.h"
+#include "racing/vehicle/drive_buttons.h"
 #include "racing/vehicle/gyro_control.h"
 
 void MobileCarController::Start() {
   GyroControl* source = GyroControl::Instance();
   gyro.Reset(source);
   source->StartGyro();
-  buttons = ControlButtons::instance;
+  buttons = DriveButtons::instance;
   getSteer = &MobileCarController::GetSteerFromGyro;
 }
 
 void MobileCarController::Update() {
   if (getSteer) (this->*getSteer)();
   throttle = 1;
-  ControlButtons* controls = Buttons();
+  DriveButtons* controls = Buttons();
   brake = controls && controls->Brake() ? 1.0f : 0.0f;
   drift = controls && controls->Drift();
   nitro = controls && controls->Nitro();
@@ -39,7 +39,7 @@ float MobileCarController::ShapeSteer(float tilt, float deadzone, float quadThre
 
 void MobileCarController::ResetNitro() {
   CarController::ResetNitro();
-  if (ControlButtons* controls = Buttons()) controls->Reset();
+  if (DriveButtons* controls = Buttons()) controls->Reset();
 }
 
 std::string MobileCarController::GetDebugString() {
@@ -50,7 +50,7 @@ std::string MobileCarController::GetDebugString() {
   return text;
 }
 
-ControlButtons* MobileCarController::Buttons() {
-  if (!buttons) buttons = ControlButtons::instance;
+DriveButtons* MobileCarController::Buttons() {
+  if (!buttons) buttons = DriveButtons::instance;
   return buttons.Get();
 }

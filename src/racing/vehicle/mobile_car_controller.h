@@ -4,7 +4,7 @@
 #include "platform/scene/ref.h"
 #include "racing/vehicle/car_controller.h"
 
-class ControlButtons;
+class DriveButtons;
 class GyroControl;
 
 // The player's driver: steers by tilt, always accelerates, and takes brake, drift and the nitro
@@ -12,7 +12,7 @@ class GyroControl;
 class MobileCarController : public CarController {
  public:
   engine::Ref<GyroControl> gyro;
-  engine::Ref<ControlButtons> buttons;
+  engine::Ref<DriveButtons> buttons;
   // Below this tilt the steering is linear (times the threshold), above it quadratic.
   float quadThreshold = 1;
   float deadzone = 0;
@@ -32,5 +32,5 @@ class MobileCarController : public CarController {
 
  private:
   // The race's buttons; a car made before them finds them once they exist.
-  ControlButtons* Buttons();
+  DriveButtons* Buttons();
 };

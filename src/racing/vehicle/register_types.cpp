@@ -8,13 +8,12 @@
 #include "racing/vehicle/car_collider.h"
 #include "racing/vehicle/car_controller.h"
 #include "racing/vehicle/car_debug.h"
-#include "racing/hud/control_buttons.h"
+#include "racing/vehicle/drive_buttons.h"
 #include "racing/vehicle/drivetrain.h"
 #include "racing/vehicle/editor_car_controller.h"
 #include "racing/vehicle/gyro_control.h"
 #include "racing/vehicle/mobile_car_controller.h"
 #include "racing/vehicle/nitro.h"
-#include "racing/vehicle/player_car_reset_watcher.h"
 #include "racing/vehicle/sensors.h"
 #include "racing/vehicle/wheels.h"
 
@@ -50,11 +49,6 @@ void RegisterRacingVehicleTypes() {
       .Method("StopGyro", &GyroControl::StopGyro)
       .Routine("GetGyroState", &GyroControl::GetGyroState)
       .Routine("GetAccelState", &GyroControl::GetAccelState);
-  Reflect<PlayerCarResetWatcher>("PlayerCarResetWatcher")
-      .Base<Behaviour>()
-      .Method("RaceStarted", &PlayerCarResetWatcher::RaceStarted)
-      .Method("Enable", &PlayerCarResetWatcher::Enable)
-      .Method("Reset", &PlayerCarResetWatcher::Reset);
 
   Reflect<Drivetrain>("Drivetrain")
       .Base<Behaviour>()

@@ -1,4 +1,4 @@
-#include "racing/race/checkpoint.h"
+#include "racing/track/checkpoint.h"
 
 #include "core/extensions/script_extensions.h"
 #include "platform/animation/renderer_color.h"

@@ -1,4 +1,4 @@
-#include "racing/race/checkpoint_trigger.h"
+#include "racing/track/checkpoint_trigger.h"
 
 #include "platform/physics/collider.h"
 #include "racing/vehicle/car_collider.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/scene/behaviour.h"
 #include "platform/scene/ref.h"
-#include "racing/race/checkpoint.h"
+#include "racing/track/checkpoint.h"
 
 namespace engine {
 class Collider;

@@ -15,6 +15,8 @@ class CheckpointSet : public engine::Behaviour {
   static constexpr const char* directory = "TrackLayouts/Checkpoints/";
   // Raised with the new count of perfect passes after every counted pass.
   static engine::Event<int> CheckpointsChangedEvent;
+  // Raised with the time limit in whole seconds when the race starts it.
+  static engine::Event<int> TimeLimitStartedEvent;
 
   std::vector<engine::Ref<Checkpoint>> checkpoints;
 

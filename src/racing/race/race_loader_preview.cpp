@@ -1,4 +1,4 @@
-#include "racing/hud/race_loader_preview.h"
+#include "racing/race/race_loader_preview.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "racing/race/race_start_countdown.h"
+#include "racing/hud/race_start_countdown.h"
 
 #include "core/extensions/script_extensions.h"
 #include "data/options.h"

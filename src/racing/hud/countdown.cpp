@@ -1,4 +1,4 @@
-#include "racing/race/countdown.h"
+#include "racing/hud/countdown.h"
 
 #include <string>
 
