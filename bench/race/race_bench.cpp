@@ -28,7 +28,7 @@ void Prepare() {
   RegisterGameTypes();
   HandDownStartupPhases();
   RaceSwitches::autopilot = true;
-  RaceSwitches::menuMissing = [] { engine::Application::Quit(); };
+  RaceSwitches::quitWithoutMenu = true;
 }
 
 double PeakResidentMegabytes() {

@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
   HandDownStartupPhases();
   // Without a menu scene a headless run ends when the race is over.
   if (line->headless) {
-    RaceSwitches::menuMissing = [] { engine::Application::Quit(); };
+    RaceSwitches::quitWithoutMenu = true;
     EndHeadlessRunsInTheMenu();
   }
   bool badMap = false;

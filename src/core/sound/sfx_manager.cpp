@@ -31,14 +31,10 @@ void SFXManager::Start() {
     engine::Log::Warning("[SFXManager] No bonus sound set");
   }
   RefreshVolumes();
-  subscribedEvent = SoundVolumeSetting::ChangedEvent();
-  if (subscribedEvent) subscribedEvent->Add(this, &SFXManager::RefreshVolumes);
+  SoundVolumeSetting::ChangedEvent.Add(this, &SFXManager::RefreshVolumes);
 }
 
-void SFXManager::OnDestroy() {
-  if (subscribedEvent) subscribedEvent->Remove(this, &SFXManager::RefreshVolumes);
-  subscribedEvent = nullptr;
-}
+void SFXManager::OnDestroy() { SoundVolumeSetting::ChangedEvent.Remove(this, &SFXManager::RefreshVolumes); }
 
 void SFXManager::RefreshVolumes() {
   const float volume = SoundVolumeSetting::Volume();

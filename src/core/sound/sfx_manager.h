@@ -1,5 +1,4 @@
 #pragma once
-#include "core/extensions/event_extensions.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/ref.h"
@@ -32,5 +31,4 @@ class SFXManager : public engine::Behaviour {
 
  private:
   static engine::Ref<SFXManager> instance;
-  EventExtensions::EventDelegate* subscribedEvent = nullptr;
 };

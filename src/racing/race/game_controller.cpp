@@ -9,6 +9,7 @@
 #include "data/debug_map_data.h"
 #include "data/map_data.h"
 #include "data/race_data.h"
+#include "platform/app/application.h"
 #include "platform/base/log.h"
 #include "platform/resources/resources.h"
 #include "platform/scenes/scene_manager.h"
@@ -428,7 +429,7 @@ void GameController::GoBackToMenu() {
   engine::SceneManager::Get().LoadSceneAsync(menuSceneName);
   if (!engine::SceneManager::Get().SceneExists(menuSceneName)) {
     engine::Log::Info(engine::Str("[Game] No \"", menuSceneName, "\" scene to go back to"));
-    if (RaceSwitches::menuMissing) RaceSwitches::menuMissing();
+    if (RaceSwitches::quitWithoutMenu) engine::Application::Quit();
   }
 }
 
