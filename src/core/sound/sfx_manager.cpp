@@ -4,6 +4,7 @@
 #include "core/extensions/persistent_anchor.h"
 #include "core/sound/sound_volume_setting.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 
 engine::Ref<SFXManager> SFXManager::instance;
 
@@ -48,4 +49,15 @@ void SFXManager::PlayButtonSound() {
 
 void SFXManager::PlayBonusSound() {
   if (bonusSound) bonusSound->Play();
+}
+
+void SFXManager::DeclareType() {
+  engine::Reflect<SFXManager>("SFXManager")
+      .Base<engine::Behaviour>()
+      .Field("buttonSound", &SFXManager::buttonSound)
+      .Field("bonusSound", &SFXManager::bonusSound)
+      .Method("RefreshVolumes", &SFXManager::RefreshVolumes)
+      .Method("PlayButtonSound", &SFXManager::PlayButtonSound)
+      .Method("PlayBonusSound", &SFXManager::PlayBonusSound)
+      .Method("PlayLevelSound", &SFXManager::PlayLevelSound);
 }

@@ -7,6 +7,8 @@
 // and kept at the player's sound volume.
 class SFXManager : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static constexpr const char* templatePath = "Prefabs/SFXManager";
 
   // The player, made when there is none; none when its template cannot be made.

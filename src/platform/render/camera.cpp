@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/reflect/type_registry.h"
 #include "platform/render/render_registry.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/screen.h"
@@ -134,6 +135,22 @@ CameraView Camera::BuildView(int frameWidth, int frameHeight) const {
   const auto& sky = RenderSettings::Current().skybox;
   view.sky = clearFlags == CameraClearFlags::Skybox && sky ? sky.get() : nullptr;
   return view;
+}
+
+void Camera::DeclareType() {
+  Reflect<Camera>("Camera")
+      .Base<Behaviour>()
+      .Field("fieldOfView", &Camera::fieldOfView)
+      .Field("orthographic", &Camera::orthographic)
+      .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("nearClipPlane", &Camera::nearClipPlane)
+      .Field("farClipPlane", &Camera::farClipPlane)
+      .Field("cullingMask", &Camera::cullingMask)
+      .Field("depth", &Camera::depth)
+      .Field("clearFlags", &Camera::clearFlags)
+      .Field("backgroundColor", &Camera::backgroundColor)
+      .Field("rect", &Camera::rect)
+      .Field("layerCullDistances", &Camera::layerCullDistances);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/world.h"
@@ -297,4 +298,26 @@ void AICar::GetSteer(bool obstacle, bool isLeft, bool isSideCollision) {
 
   SetMaxSpeed(isSlow ? static_cast<float>(slowSpeed) : baseMaxSpeed * aiSkillMaxSpeedFactor);
   outputThrottle = aiSkillThrottleFactor;
+}
+
+void AICar::DeclareType() {
+  engine::Reflect<AICar>("AICar")
+      .Base<engine::Behaviour>()
+      .Field("outputSteer", &AICar::outputSteer)
+      .Field("outputThrottle", &AICar::outputThrottle)
+      .Field("outputBrake", &AICar::outputBrake)
+      .Field("outputDrift", &AICar::outputDrift)
+      .Field("aiSkillModifierBase", &AICar::aiSkillModifierBase)
+      .Field("aiSkillModifier", &AICar::aiSkillModifier)
+      .Field("aiSkillModifyFactor", &AICar::aiSkillModifyFactor)
+      .Field("isSlow", &AICar::isSlow)
+      .Field("slowSpeed", &AICar::slowSpeed)
+      .Field("speedDifParameter", &AICar::speedDifParameter)
+      .Field("turnMaxSpeed", &AICar::turnMaxSpeed)
+      .Field("aggressionTurnFactor", &AICar::aggressionTurnFactor)
+      .Field("nitro", &AICar::nitro)
+      .Method("RaceStarted", &AICar::RaceStarted)
+      .Method("StartNitroBurst", &AICar::StartNitroBurst)
+      .Method("StopNitroBurst", &AICar::StopNitroBurst)
+      .Method("ForcePointRefresh", &AICar::ForcePointRefresh);
 }

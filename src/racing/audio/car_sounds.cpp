@@ -5,6 +5,7 @@
 #include "core/extensions/script_extensions.h"
 #include "platform/base/log.h"
 #include "platform/math/vector_math.h"
+#include "platform/reflect/type_registry.h"
 #include "racing/session/race_session.h"
 #include "racing/vehicle/car.h"
 #include "racing/vehicle/car_controller.h"
@@ -133,4 +134,24 @@ float CarSounds::SetScrapeNoiseVolume(const engine::Collision& collision, float 
   const engine::Vector3 v = collision.relativeVelocity;
   const float glancing = 1.0f - std::fabs(math::Dot(collision.contacts.front().normal, math::Normalized(v)));
   return math::Clamp01(math::Magnitude(v) / factor * glancing);
+}
+
+void CarSounds::DeclareType() {
+  engine::Reflect<CarSounds>("CarSounds")
+      .Base<engine::Behaviour>()
+      .Field("engineSource", &CarSounds::engineSource)
+      .Field("engineThrottlePitchFactor", &CarSounds::engineThrottlePitchFactor)
+      .Field("engineIdleSource", &CarSounds::engineIdleSource)
+      .Field("engineNoThrottlePitchFactor", &CarSounds::engineNoThrottlePitchFactor)
+      .Field("brakeSource", &CarSounds::brakeSource)
+      .Field("skidSource", &CarSounds::skidSource)
+      .Field("crashHighSource", &CarSounds::crashHighSource)
+      .Field("crashLowSource", &CarSounds::crashLowSource)
+      .Field("nitroSource", &CarSounds::nitroSource)
+      .Method("StartEngine", &CarSounds::StartEngine)
+      .Method("StartNitro", &CarSounds::StartNitro)
+      .Method("StopNitro", &CarSounds::StopNitro)
+      .Method("Paused", &CarSounds::Paused)
+      .Method("Resumed", &CarSounds::Resumed)
+      .Method("StopScrape", &CarSounds::StopScrape);
 }

@@ -6,6 +6,7 @@
 
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/time/game_time.h"
 #include "racing/cameras/track_bg_control.h"
 #include "racing/session/race_session.h"
@@ -254,4 +255,20 @@ void FollowCamera::FinishView(float frame) {
     camNode.SetLocalRotation(math::Slerp(camNode.LocalRotation(), kFinishCameraRotation, frame));
   }
   if (cam) cam->fieldOfView = math::Lerp(cam->fieldOfView, finishFieldOfView, frame);
+}
+
+void FollowCamera::DeclareType() {
+
+  engine::Reflect<FollowCamera>("FollowCamera")
+      .Base<engine::Behaviour>()
+      .Field("innerAnchor", &FollowCamera::innerAnchor)
+      .Field("camTransform", &FollowCamera::camTransform)
+      .Field("basePosition", &FollowCamera::basePosition)
+      .Field("dynamicMoveMagnitude", &FollowCamera::dynamicMoveMagnitude)
+      .Field("baseShakeMagnitude", &FollowCamera::baseShakeMagnitude)
+      .Field("nitroShakeMagnitude", &FollowCamera::nitroShakeMagnitude)
+      .Field("shakeDecay", &FollowCamera::shakeDecay)
+      .Field("minFOV", &FollowCamera::minFOV)
+      .Field("maxFOV", &FollowCamera::maxFOV)
+      .Field("nitroBoostFOV", &FollowCamera::nitroBoostFOV);
 }

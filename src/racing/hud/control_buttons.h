@@ -8,6 +8,8 @@ class BoolButton;
 // drift are held, nitro is a switch that each tap of a nitro button flips.
 class ControlButtons : public DriveButtons {
  public:
+  static void DeclareType();
+
   engine::Ref<BoolButton> throttleButton;
   engine::Ref<BoolButton> brakeButton;
   engine::Ref<BoolButton> driftButton;

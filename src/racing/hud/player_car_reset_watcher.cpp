@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/extensions/script_extensions.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/time/game_time.h"
 #include "racing/hud/player_hud.h"
 #include "racing/session/race_session.h"
@@ -52,4 +53,12 @@ void PlayerCarResetWatcher::ToggleShowing(bool show) {
 void PlayerCarResetWatcher::Reset() {
   stoppedTime = 0;
   isShowingResetButton = false;
+}
+
+void PlayerCarResetWatcher::DeclareType() {
+  engine::Reflect<PlayerCarResetWatcher>("PlayerCarResetWatcher")
+      .Base<engine::Behaviour>()
+      .Method("RaceStarted", &PlayerCarResetWatcher::RaceStarted)
+      .Method("Enable", &PlayerCarResetWatcher::Enable)
+      .Method("Reset", &PlayerCarResetWatcher::Reset);
 }

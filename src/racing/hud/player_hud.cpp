@@ -1,6 +1,7 @@
 #include "racing/hud/player_hud.h"
 
 #include "core/clock/timer.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 #include "racing/cameras/minimap_cam.h"
 #include "racing/hud/hud_displays.h"
@@ -121,3 +122,23 @@ void PlayerHUD::WrongWayToggled(bool shown) {
 }
 
 void PlayerHUD::BestLapAchieved(float) {}
+
+void PlayerHUD::DeclareType() {
+  engine::Reflect<PlayerHUD>("PlayerHUD")
+      .Base<engine::Behaviour>()
+      .Field("lapDisplay", &PlayerHUD::lapDisplay)
+      .Field("positionDisplay", &PlayerHUD::positionDisplay)
+      .Field("timeDisplay", &PlayerHUD::timeDisplay)
+      .Field("nitroDisplay", &PlayerHUD::nitroDisplay)
+      .Field("speedDisplay", &PlayerHUD::speedDisplay)
+      .Field("collectedGoldDisplay", &PlayerHUD::collectedGoldDisplay)
+      .Field("hitpointDisplay", &PlayerHUD::hitpointDisplay)
+      .Field("checkpointDisplay", &PlayerHUD::checkpointDisplay)
+      .Field("eliminationCountdownDisplay", &PlayerHUD::eliminationCountdownDisplay)
+      .Field("checkpointCountdownDisplay", &PlayerHUD::checkpointCountdownDisplay)
+      .Field("wrongWayDisplay", &PlayerHUD::wrongWayDisplay)
+      .Field("raceProgressBar", &PlayerHUD::raceProgressBar)
+      .Field("minimap", &PlayerHUD::minimap)
+      .Field("resetButton", &PlayerHUD::resetButton)
+      .Method("ResetAction", &PlayerHUD::ResetAction);
+}

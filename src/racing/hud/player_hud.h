@@ -26,6 +26,8 @@ enum class ResetSourceID { Watcher = 0, Track = 1 };
 // the reset-car button.
 class PlayerHUD : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static engine::Ref<PlayerHUD> instance;
 
   bool initialized = false;

@@ -3,6 +3,7 @@
 #include "core/extensions/script_extensions.h"
 #include "platform/animation/tween.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 #include "racing/track/checkpoint.h"
 #include "racing/track/checkpoint_set.h"
@@ -137,3 +138,32 @@ void EliminationCountdownDisplay::Init() {
 }
 
 void EliminationCountdownDisplay::EliminationStepStarted(int timer) { StartCountdown(timer); }
+
+void CheckpointNotification::DeclareType() {
+
+  engine::Reflect<CheckpointNotification>("CheckpointNotification")
+      .Base<engine::Behaviour>()
+      .Field("display", &CheckpointNotification::display)
+      .Method("PlayPop", &CheckpointNotification::PlayPop)
+      .Method("PlayHide", &CheckpointNotification::PlayHide)
+      .Method("Hide", &CheckpointNotification::Hide);
+}
+
+void CheckpointDisplay::DeclareType() {
+  engine::Reflect<CheckpointDisplay>("CheckpointDisplay").Base<engine::Behaviour>().Field("display", &CheckpointDisplay::display);
+}
+
+void CountdownDisplay::DeclareType() {
+  engine::Reflect<CountdownDisplay>("CountdownDisplay")
+      .Base<engine::Behaviour>()
+      .Field("display", &CountdownDisplay::display)
+      .Method("Tick", &CountdownDisplay::Tick);
+}
+
+void CheckpointCountdownDisplay::DeclareType() {
+  engine::Reflect<CheckpointCountdownDisplay>("CheckpointCountdownDisplay").Base<CountdownDisplay>();
+}
+
+void EliminationCountdownDisplay::DeclareType() {
+  engine::Reflect<EliminationCountdownDisplay>("EliminationCountdownDisplay").Base<CountdownDisplay>();
+}

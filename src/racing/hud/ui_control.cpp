@@ -1,5 +1,6 @@
 #include "racing/hud/ui_control.h"
 
+#include "platform/reflect/type_registry.h"
 #include "racing/hud/control_buttons.h"
 #include "racing/hud/player_hud.h"
 #include "racing/hud/race_finished_overlay.h"
@@ -86,4 +87,20 @@ void UIControl::EscapeAction() {
   } else {
     PauseAction();
   }
+}
+
+void UIControl::DeclareType() {
+
+  engine::Reflect<UIControl>("UIControl")
+      .Base<engine::Behaviour>()
+      .Field("countdown", &UIControl::countdown)
+      .Field("controlButtons", &UIControl::controlButtons)
+      .Field("gameStatus", &UIControl::gameStatus)
+      .Field("raceFinishedOverlay", &UIControl::raceFinishedOverlay)
+      .Field("menuButton", &UIControl::menuButton)
+      .Field("pauseWindow", &UIControl::pauseWindow)
+      .Method("PauseAction", &UIControl::PauseAction)
+      .Method("ResumeAction", &UIControl::ResumeAction)
+      .Method("MenuAction", &UIControl::MenuAction)
+      .Method("EscapeAction", &UIControl::EscapeAction);
 }

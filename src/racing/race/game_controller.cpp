@@ -11,6 +11,7 @@
 #include "data/race_data.h"
 #include "platform/app/application.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/resources/resources.h"
 #include "platform/scenes/scene_manager.h"
 #include "platform/time/game_time.h"
@@ -459,4 +460,24 @@ void GameController::Resume() {
 
 void GameController::EscapeButtonAction() {
   if (ui) ui->EscapeAction();
+}
+
+void GameController::DeclareType() {
+
+  engine::Reflect<GameController>("GameController")
+      .Base<engine::Behaviour>()
+      .Field("ui", &GameController::ui)
+      .Field("debugPlayerCount", &GameController::debugPlayerCount)
+      .Field("cars", &GameController::cars)
+      .Field("carDebug", &GameController::carDebug)
+      .Field("cam", &GameController::cam)
+      .Field("track", &GameController::track)
+      .Field("forceDebugRace", &GameController::forceDebugRace)
+      .Method("TutorialHidden", &GameController::TutorialHidden)
+      .Method("StartRace", &GameController::StartRace)
+      .Method("ForceFinishRace", &GameController::ForceFinishRace)
+      .Method("PreRaceCinematicFinished", &GameController::PreRaceCinematicFinished)
+      .Method("Pause", &GameController::Pause)
+      .Method("Resume", &GameController::Resume)
+      .Method("GoBackToMenu", &GameController::GoBackToMenu);
 }

@@ -23,6 +23,8 @@ class UIControl;
 // below it hear its phases and send their notices through that interface.
 class GameController : public engine::Behaviour, public IEscapeBackable, public RaceSession {
  public:
+  static void DeclareType();
+
   static engine::Ref<GameController> instance;
 
   static constexpr float startDelay = 4.8f;

@@ -4,6 +4,7 @@
 #include "core/extensions/script_extensions.h"
 #include "platform/base/global_state.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "racing/session/race_session.h"
 #include "racing/track/checkpoint.h"
 
@@ -75,4 +76,11 @@ void CheckpointSet::CheckpointPassed(int number, bool success) {
 void CheckpointSet::ToggleGate(int index, bool enable) {
   if (index < 0 || index >= CheckpointCount()) return;
   if (Checkpoint* gate = checkpoints[static_cast<size_t>(index)].Get()) gate->Toggle(enable);
+}
+
+void CheckpointSet::DeclareType() {
+  engine::Reflect<CheckpointSet>("CheckpointSet")
+      .Base<engine::Behaviour>()
+      .Field("checkpoints", &CheckpointSet::checkpoints)
+      .Method("RaceTimedOut", &CheckpointSet::RaceTimedOut);
 }

@@ -12,6 +12,8 @@ class Checkpoint;
 // limit. The run ends at the last gate or when the time runs out.
 class CheckpointSet : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static constexpr const char* directory = "TrackLayouts/Checkpoints/";
   // Raised with the new count of perfect passes after every counted pass.
   static engine::Event<int> CheckpointsChangedEvent;

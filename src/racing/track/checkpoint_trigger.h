@@ -11,6 +11,8 @@ class Collider;
 // one. Only a car's own trigger collider (the one marked with CarCollider) passes it.
 class CheckpointTrigger : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<Checkpoint> checkpoint;
   CheckpointPassType passType = CheckpointPassType::Perfect;
 

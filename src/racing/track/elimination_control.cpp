@@ -3,6 +3,7 @@
 #include "core/extensions/script_extensions.h"
 #include "platform/base/global_state.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "racing/session/race_session.h"
 #include "racing/track/track_controller.h"
 
@@ -68,4 +69,14 @@ void EliminationControl::FinishEliminationStep() {
 void EliminationControl::RaceFinished() {
   stopped = true;
   CancelInvoke();
+}
+
+void EliminationControl::DeclareType() {
+  engine::Reflect<EliminationControl>("EliminationControl")
+      .Base<engine::Behaviour>()
+      .Field("track", &EliminationControl::track)
+      .Field("eliminationStep", &EliminationControl::eliminationStep)
+      .Field("eliminationTimers", &EliminationControl::eliminationTimers)
+      .Field("racerCount", &EliminationControl::racerCount)
+      .Method("FinishEliminationStep", &EliminationControl::FinishEliminationStep);
 }

@@ -7,6 +7,7 @@
 #include "core/sound/sfx_manager.h"
 #include "platform/base/log.h"
 #include "platform/physics/collider.h"
+#include "platform/reflect/type_registry.h"
 #include "racing/cameras/follow_camera.h"
 #include "racing/session/race_session.h"
 #include "racing/vehicle/car.h"
@@ -106,4 +107,14 @@ void TrackBonusPlacement::Take(Car& car) {
   enabledForPlayer = false;
   CreationHelper::SpawnLocal(sparkTemplate, &transform(), engine::Vector3(0.0f, 0.0f, 1.5f));
   if (model) model->SetActive(false);
+}
+
+void TrackBonusPlacement::DeclareType() {
+  engine::Reflect<TrackBonusPlacement>("TrackBonusPlacement")
+      .Base<engine::Behaviour>()
+      .Field("type", &TrackBonusPlacement::type)
+      .Field("amount", &TrackBonusPlacement::amount)
+      .Field("model", &TrackBonusPlacement::model)
+      .Field("enabledForPlayer", &TrackBonusPlacement::enabledForPlayer)
+      .Method("ReactivateForPlayer", &TrackBonusPlacement::ReactivateForPlayer);
 }

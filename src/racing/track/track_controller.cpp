@@ -12,6 +12,7 @@
 #include "platform/base/random.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/reflect/type_registry.h"
 #include "racing/session/race_session.h"
 #include "racing/track/checkpoint.h"
 #include "racing/track/checkpoint_set.h"
@@ -555,3 +556,13 @@ int TrackController::GetSuccessfulCheckpoints() const {
 }
 
 int TrackController::GetCurrentPathVariant() const { return paths ? paths->currentVariant : 0; }
+
+void TrackController::DeclareType() {
+
+  engine::Reflect<TrackController>("TrackController")
+      .Base<engine::Behaviour>()
+      .Field("startLocations", &TrackController::startLocations)
+      .Field("useDebugPoints", &TrackController::useDebugPoints)
+      .Field("points", &TrackController::points)
+      .Field("paths", &TrackController::paths);
+}

@@ -23,6 +23,8 @@ class TrackStartingLocations;
 // places and, when the race is forced to its end, estimated results for racers still running.
 class TrackController : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static engine::Ref<TrackController> instance;
 
   static constexpr int positionUpdateInterval = 5;

@@ -2,6 +2,7 @@
 
 #include "core/extensions/script_extensions.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/camera.h"
 #include "racing/cameras/track_bg_control.h"
 #include "racing/session/race_session.h"
@@ -64,3 +65,13 @@ void TrackStartingLocations::PreRaceCameraFinished() {
 }
 
 void TrackStartingLocations::Disable() { gameObject().SetActive(false); }
+
+void TrackStartingLocations::DeclareType() {
+  engine::Reflect<TrackStartingLocations>("TrackStartingLocations")
+      .Base<engine::Behaviour>()
+      .Field("cinematicCamera", &TrackStartingLocations::cinematicCamera)
+      .Field("twoOrLessCarsAnimControl", &TrackStartingLocations::twoOrLessCarsAnimControl)
+      .Field("points", &TrackStartingLocations::points)
+      .Method("PreRaceCameraFinished", &TrackStartingLocations::PreRaceCameraFinished)
+      .Method("Disable", &TrackStartingLocations::Disable);
+}

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/reflect/type_registry.h"
 #include "racing/vehicle/drive_buttons.h"
 #include "racing/vehicle/gyro_control.h"
 
@@ -53,4 +54,14 @@ std::string MobileCarController::GetDebugString() {
 DriveButtons* MobileCarController::Buttons() {
   if (!buttons) buttons = DriveButtons::instance;
   return buttons.Get();
+}
+
+void MobileCarController::DeclareType() {
+  engine::Reflect<MobileCarController>("MobileCarController")
+      .Base<CarController>()
+      .Field("gyro", &MobileCarController::gyro)
+      .Field("buttons", &MobileCarController::buttons)
+      .Field("quadThreshold", &MobileCarController::quadThreshold)
+      .Field("deadzone", &MobileCarController::deadzone)
+      .Method("GetSteerFromGyro", &MobileCarController::GetSteerFromGyro);
 }

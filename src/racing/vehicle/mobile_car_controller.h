@@ -11,6 +11,8 @@ class GyroControl;
 // switch from the race's touch buttons.
 class MobileCarController : public CarController {
  public:
+  static void DeclareType();
+
   engine::Ref<GyroControl> gyro;
   engine::Ref<DriveButtons> buttons;
   // Below this tilt the steering is linear (times the threshold), above it quadratic.
