@@ -17,6 +17,14 @@ if(VELMO_SANITIZE_THREAD)
   add_link_options(-fsanitize=thread)
 endif()
 
+# Debug info stays, compressed in the linked programs: a hundred test programs would otherwise
+# hold gigabytes of it.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,--compress-debug-sections=zlib" VELMO_LINKER_COMPRESSES_DEBUG)
+if(VELMO_LINKER_COMPRESSES_DEBUG)
+  add_link_options(-Wl,--compress-debug-sections=zlib)
+endif()
+
 function(velmo_apply_flags target)
   target_compile_options(${target} PRIVATE ${VELMO_WARNINGS} ${VELMO_COMMON_FLAGS})
 endfunction()

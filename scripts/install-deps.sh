@@ -14,6 +14,8 @@ packages=(
   nlohmann-json3-dev     # JSON
   libglm-dev             # vector math
   libstb-dev             # images, fonts, ogg decoding
+  vorbis-tools           # the music tool encodes the menu music to Ogg Vorbis and decodes it to check it
+  python3-numpy          # the music tool synthesises the menu music with numpy
   fonts-dejavu-core      # the UI font
   libgtest-dev libgmock-dev libbenchmark-dev
   libcpp-httplib-dev     # loopback HTTP server for tests

@@ -26,7 +26,6 @@ void Prepare() {
   engine::Log::SetStderr(false);
   engine::AppPaths::SetAssetRoot(VELMO_ASSET_DIR);
   RegisterGameTypes();
-  HandDownStartupPhases();
   RaceSwitches::autopilot = true;
   RaceSwitches::quitWithoutMenu = true;
 }
@@ -53,6 +52,8 @@ void BM_HeadlessAutopilotRace(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     code = engine::Application::Run(line, [] {
       engine::Store::Install(std::make_unique<engine::MemoryKeyValueStore>());
+      InstallAdPolicies();
+      RunStartupWithoutBoot();
       return engine::SceneManager::Get().LoadSceneNow(kScene);
     });
     wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -59,7 +59,6 @@ void BM_WindowedRaceFrames(benchmark::State& state) {
   engine::Log::SetStderr(false);
   engine::AppPaths::SetAssetRoot(VELMO_ASSET_DIR);
   RegisterGameTypes();
-  HandDownStartupPhases();
   RaceSwitches::autopilot = true;
   engine::CommandLine line;
   line.scene = kScene;
@@ -70,6 +69,8 @@ void BM_WindowedRaceFrames(benchmark::State& state) {
   for (auto _ : state) {
     code = engine::Application::Run(line, [&clock] {
       engine::Store::Install(std::make_unique<engine::MemoryKeyValueStore>());
+      InstallAdPolicies();
+      RunStartupWithoutBoot();
       engine::World::Get().AddSystem(&clock);
       return engine::SceneManager::Get().LoadSceneNow(kScene);
     });

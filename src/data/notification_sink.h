@@ -10,6 +10,8 @@ class LocalNotificationSink {
   virtual ~LocalNotificationSink() = default;
   virtual void CreateNotification(Ticks fireTime, const std::string& title,
                                   const std::string& message) = 0;
+  // The come-back reminders, queued once per installation; the player just started a timer.
+  virtual void AskForNotifs() {}
 
   static LocalNotificationSink& Current();
   // nullptr goes back to the logging default. The sink must outlive its installation.

@@ -12,7 +12,6 @@
 #include "data/race_data.h"
 #include "racing/race/game_controller.h"
 #include "platform/store/sqlite_key_value_store.h"
-#include "racing/race/global_init.h"
 #include "racing/race/race_switches.h"
 
 namespace {
@@ -93,7 +92,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   RegisterGameTypes();
-  HandDownStartupPhases();
   // Without a menu scene a headless run ends when the race is over.
   if (line->headless) {
     RaceSwitches::quitWithoutMenu = true;
@@ -102,9 +100,11 @@ int main(int argc, char** argv) {
   bool badMap = false;
   const int code = engine::Application::Run(*line, [&] {
     engine::Store::Install(engine::SqliteKeyValueStore::OpenInDataDir());
+    InstallAdPolicies();
     std::string scene = line->scene.empty() ? kBootScene : line->scene;
+    // Any other scene gets what the boot scene would have run before it.
+    if (scene != kBootScene || !RaceSwitches::mapId.empty()) RunStartupWithoutBoot();
     if (!RaceSwitches::mapId.empty()) {
-      GlobalInit::init();
       std::string mapScene;
       std::string mapError;
       if (!RaceSwitches::PrepareMapRace(RaceSwitches::mapId, mapScene, mapError)) {

@@ -45,13 +45,18 @@ class MockAdsOverTheGameTest : public testing_support::EngineTest {
     engine::Store::Install(std::make_unique<engine::MemoryKeyValueStore>());
     engine::Platform::Set(engine::RuntimePlatform::Editor);
     RegisterGameTypes();
-    HandDownStartupPhases();
     engine::DebugGui::Reset();
     engine::InputSystem::Get().Reset();
     // Offline while the rules and the age gate settle: they take their built-in copies.
     Reachability::SetOverride(NetworkReachability::NotReachable);
     engine::StartPlatformSystems(true, true);
     if (!engine::RenderSystem::Get().HasGpu()) GTEST_SKIP() << "no OpenGL context on this machine";
+  }
+  // The track scene on its own, as `velmo --scene TrackTest` starts it.
+  static bool StartTrackTest() {
+    InstallAdPolicies();
+    RunStartupWithoutBoot();
+    return engine::SceneManager::Get().LoadSceneNow("TrackTest");
   }
   void TearDown() override {
     engine::StopPlatformSystems();
@@ -71,7 +76,7 @@ class MockAdsOverTheGameTest : public testing_support::EngineTest {
 };
 
 TEST_F(MockAdsOverTheGameTest, ARewardedMockAdCoversTheRaceAndItsButtonPaysOnce) {
-  ASSERT_TRUE(engine::SceneManager::Get().LoadSceneNow("TrackTest"));
+  ASSERT_TRUE(StartTrackTest());
   AdManager* ads = AdManager::Instance();
   for (int frame = 0; frame < 300 && !ads->AdSetter(); ++frame) Frames(1);
   ASSERT_TRUE(ads->IsUsingMockAds());
@@ -112,7 +117,7 @@ TEST_F(MockAdsOverTheGameTest, ARewardedMockAdCoversTheRaceAndItsButtonPaysOnce)
 TEST_F(MockAdsOverTheGameTest, AnAndroidStartLoadsAnInterstitialThroughTheAdMobBackend) {
   engine::Platform::Set(engine::RuntimePlatform::Android);
   testing_support::LogCapture log;
-  ASSERT_TRUE(engine::SceneManager::Get().LoadSceneNow("TrackTest"));
+  ASSERT_TRUE(StartTrackTest());
   AdManager* ads = AdManager::Instance();
   for (int frame = 0; frame < 300 && !ads->AdSetter(); ++frame) Frames(1);
   ASSERT_NE(ads->AdSetter(), nullptr);

@@ -1,4 +1,4 @@
-// The results screen asks the game's ad policy once the start-up has run, and hears its
+// The results screen asks the game's ad policy once the game has installed it, and hears its
 // dismissals through its own seam.
 #include <gtest/gtest.h>
 
@@ -11,7 +11,6 @@
 #include "platform/net/reachability.h"
 #include "platform/store/key_value_store.h"
 #include "platform/store/memory_key_value_store.h"
-#include "racing/race/global_init.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -27,7 +26,6 @@ class PolicyIngameAdsTest : public testing_support::EngineTest {
     engine::Platform::Set(engine::RuntimePlatform::Editor);
     Reachability::SetOverride(NetworkReachability::NotReachable);
     RegisterGameTypes();
-    HandDownStartupPhases();
   }
   void TearDown() override {
     Reachability::SetOverride(std::nullopt);
@@ -45,8 +43,9 @@ TEST_F(PolicyIngameAdsTest, BeforeTheStartUpTheResultsScreenHearsNoInterstitial)
 }
 
 TEST_F(PolicyIngameAdsTest, TheStartUpInstallsThePolicyAndRelaysEachDismissalOnce) {
-  GlobalInit::init();
-  GlobalInit::init();  // a second scene's start-up installs nothing twice
+  InstallAdPolicies();
+  InstallAdPolicies();  // installed twice, it still relays once
+  RunStartupWithoutBoot();
   IngameAds& seam = IngameAds::Current();
   dismissals = 0;
   seam.interstitialDismissed.Add(&Dismissed);

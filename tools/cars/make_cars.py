@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Makes the car templates (assets/Prefabs/Cars/NAME.json), their low-poly meshes, materials and
-shadow texture (assets/Models/Cars/), and the flank sparks and nitro embers they carry
-(assets/Particles/Sparks, assets/Particles/NitroFlames, assets/Materials/Effects/Spark) from the short sources in tools/cars/sources/. Every car also
-gets its sound mixer with the sounds of tools/sounds/make_sounds.py.
+textures (assets/Models/Cars/), and the flank sparks and nitro embers they carry
+(assets/Particles/Sparks, assets/Particles/NitroFlames, assets/Materials/Effects/Spark) from the
+short sources in tools/cars/sources/. A source's "style" is the car's look (spoiler, lamps,
+exhausts, rims, stripes...); its measures are the car's physics. Every car also gets its sound
+mixer with the sounds of tools/sounds/make_sounds.py. Runs on the system's Python with Pillow.
 
     make_cars.py [ROOT]            writes every output file
     make_cars.py --check [ROOT]    exits 1 when a committed file differs from what it makes, or
                                    is one it does not make
+    make_cars.py --stats [ROOT]    prints each car's triangles and the size of what it makes
 
 Car frame: x right, y up, z forward, the origin at the height of the wheel axles and half-way
 between them, so that a car at rest stands on the track at y = -wheelRadius.
@@ -14,12 +17,15 @@ between them, so that a car at rest stands on the track at y = -wheelRadius.
 import json
 import math
 import os
-import struct
 import sys
-import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generated_files  # noqa: E402
+from PIL import Image  # noqa: E402
+import car_body  # noqa: E402
+import car_textures  # noqa: E402
+import car_wheel  # noqa: E402
 
 LAYER_CAR = 10
 TAG = "Cars"
@@ -34,12 +40,16 @@ PROBE_MARGIN = 0.05
 # this under the nose lifts the car into its air mode.
 FORWARD_PROBE_MARGIN = 0.3
 SUSPENSION = 0.2
-WHEEL_WIDTH = 0.26
+WHEEL_WIDTH = car_body.WHEEL_WIDTH
 PIVOTS = {"RWD": -1.0, "AWD": 0.0, "FWD": 1.0}
+TEXTURES = "Models/Cars/Textures"
 MATERIALS = {
-    "CarGlass": {"shader": "Lit", "name": "CarGlass", "color": "#1a2630"},
-    "CarTyre": {"shader": "Lit", "name": "CarTyre", "color": "#202020"},
-    "TailLights": {"shader": "Additive", "name": "TailLights", "colors": {"_TintColor": [1.0, 0.08, 0.05, 0.35]}},
+    # Glass shows the sky it mirrors and lamps read as lit, whichever way the sun shines.
+    "CarGlass": {"shader": "Unlit", "name": "CarGlass", "color": "#dcdfe4", "texture": TEXTURES + "/Glass"},
+    "CarTyre": {"shader": "Lit", "name": "CarTyre", "color": "#ffffff", "texture": TEXTURES + "/Wheels"},
+    "CarTrim": {"shader": "Lit", "name": "CarTrim", "color": "#ffffff", "texture": TEXTURES + "/Trim"},
+    "TailLights": {"shader": "Additive", "name": "TailLights", "colors": {"_TintColor": [1.0, 0.14, 0.08, 0.35]},
+                   "texture": TEXTURES + "/Glow"},
     "NitroFlame": {"shader": "Additive", "name": "NitroFlame", "colors": {"_TintColor": [1.0, 0.55, 0.1, 0.8]}},
     "CarShadow": {"shader": "Transparent", "name": "CarShadow", "color": [0.0, 0.0, 0.0, 0.6],
                   "texture": "Models/Cars/ShadowBlob"},
@@ -88,7 +98,8 @@ SKID_MATERIAL = {"name": "CarSkid", "dynamicFriction": 0, "staticFriction": 0, "
                  "frictionCombine": "Minimum"}
 MODELS = "Models/Cars"
 REQUIRED = ["name", "length", "width", "bodyHeight", "cabinHeight", "cabinLength", "cabinOffset", "noseDrop",
-            "wheelRadius", "wheelBase", "track", "mass", "accelTime", "drivetrain", "spoiler", "color"]
+            "wheelRadius", "wheelBase", "track", "mass", "accelTime", "drivetrain", "color", "style"]
+SPOILERS = ("none", "lip", "duck", "wing", "tall")
 
 
 def num(v):
@@ -122,86 +133,8 @@ class Obj:
             indices.append(self.count)
         self.lines.append("f " + " ".join("%d//%d" % (i, normal) for i in indices))
 
-    def box(self, x0, x1, y0, y1, z0, z1):
-        self.hexahedron([(x0, y0, z0), (x1, y0, z0), (x1, y0, z1), (x0, y0, z1)],
-                        [(x0, y1, z0), (x1, y1, z0), (x1, y1, z1), (x0, y1, z1)])
-
-    def hexahedron(self, bottom, top, faces="all"):
-        """bottom and top: corners (rear left, rear right, front right, front left)."""
-        rl, rr, fr, fl = bottom
-        trl, trr, tfr, tfl = top
-        sides = {
-            "bottom": [rl, rr, fr, fl],
-            "top": [trl, tfl, tfr, trr],
-            "rear": [rl, trl, trr, rr],
-            "front": [fr, tfr, tfl, fl],
-            "left": [fl, tfl, trl, rl],
-            "right": [rr, trr, tfr, fr],
-        }
-        for name, points in sides.items():
-            if faces == "all" or name in faces:
-                self.face(points)
-
     def text(self):
         return "# %s, made by tools/cars/make_cars.py\n" % self.title + "\n".join(self.lines) + "\n"
-
-
-def body_geometry(car):
-    """The painted body and the cabin's glass of one car."""
-    length, width, r = car["length"], car["width"], car["wheelRadius"]
-    bottom = -r + 0.15
-    top = bottom + car["bodyHeight"]
-    half_l, half_w = length / 2, width / 2
-    body = Obj(car["name"] + " body")
-    # Side profile of the lower body: the nose drops toward the front bumper.
-    hood = half_l - 0.9
-    profile = [(-half_l, bottom), (half_l, bottom), (half_l, top - car["noseDrop"]), (hood, top), (-half_l, top)]
-    left = [(-half_w, y, z) for z, y in profile]
-    right = [(half_w, y, z) for z, y in profile]
-    body.face(list(reversed(right)))
-    body.face(left)
-    for i in range(len(profile)):
-        j = (i + 1) % len(profile)
-        body.face([left[i], left[j], right[j], right[i]][::-1])
-    # Cabin: a frustum on the body, its sides glass, its roof painted.
-    c0 = car["cabinOffset"] - car["cabinLength"] / 2
-    c1 = car["cabinOffset"] + car["cabinLength"] / 2
-    roof = top + car["cabinHeight"]
-    bw, tw = half_w - 0.08, half_w - 0.22
-    cabin_bottom = [(-bw, top, c0), (bw, top, c0), (bw, top, c1), (-bw, top, c1)]
-    cabin_top = [(-tw, roof, c0 + 0.35), (tw, roof, c0 + 0.35), (tw, roof, c1 - 0.45), (-tw, roof, c1 - 0.45)]
-    body.hexahedron(cabin_bottom, cabin_top, faces=["top"])
-    glass = Obj(car["name"] + " glass")
-    glass.hexahedron(cabin_bottom, cabin_top, faces=["rear", "front", "left", "right"])
-    if car["spoiler"]:
-        z0, z1 = -half_l + 0.05, -half_l + 0.35
-        body.box(-half_w + 0.1, half_w - 0.1, top + 0.18, top + 0.24, z0, z1)
-        for x in (-half_w + 0.3, half_w - 0.4):
-            body.box(x, x + 0.1, top, top + 0.18, z0 + 0.1, z0 + 0.2)
-    return body, glass, top
-
-
-def tail_lights(car, top):
-    lights = Obj(car["name"] + " tail lights")
-    half_l, half_w = car["length"] / 2, car["width"] / 2
-    z = -half_l - 0.01
-    for x0 in (-half_w + 0.12, half_w - 0.52):
-        x1 = x0 + 0.4
-        y0, y1 = top - 0.2, top - 0.06
-        lights.face([(x0, y0, z), (x0, y1, z), (x1, y1, z), (x1, y0, z)])
-    return lights
-
-
-def wheel_mesh(segments=12):
-    """A wheel of radius 1 and width 1 about the x axis; each car scales it."""
-    wheel = Obj("wheel")
-    ring = [(math.cos(2 * math.pi * i / segments), math.sin(2 * math.pi * i / segments)) for i in range(segments)]
-    for i in range(segments):
-        (y0, z0), (y1, z1) = ring[i], ring[(i + 1) % segments]
-        wheel.face([(-0.5, y0, z0), (-0.5, y1, z1), (0.5, y1, z1), (0.5, y0, z0)])
-    wheel.face([(0.5, y, z) for y, z in ring])
-    wheel.face([(-0.5, y, z) for y, z in reversed(ring)])
-    return wheel
 
 
 def flame_mesh(segments=8):
@@ -237,14 +170,15 @@ def renderer(mesh, material):
             {"type": "MeshRenderer", "fields": {"materials": ["%s/Materials/%s" % (MODELS, material)]}}]
 
 
-def wheel_node(name, x, z, r, steers):
+def wheel_node(name, x, z, r, steers, rim):
     return node(name, [x, 0.0, z], components=[
         {"type": "WheelCollider", "fields": {"radius": r, "suspensionDistance": SUSPENSION}},
         {"type": "Wheel", "fields": {"model": name + "/Model", "canSteer": steers, "scaleFactor": 1.0}},
-    ], children=[node("Model", scale=[WHEEL_WIDTH, r, r], components=renderer(MODELS + "/Wheel", "CarTyre"))])
+    ], children=[node("Model", scale=[WHEEL_WIDTH, r, r],
+                      components=renderer("%s/Wheel%d" % (MODELS, rim), "CarTyre"))])
 
 
-def template(car, top):
+def template(car, top, frame):
     name, length, width, r = car["name"], car["length"], car["width"], car["wheelRadius"]
     half_l, half_w = length / 2, width / 2
     ground = -r
@@ -258,6 +192,8 @@ def template(car, top):
     axle_f, axle_r = car["wheelBase"] / 2, -car["wheelBase"] / 2
     wheel_x = car["track"] / 2
     front_probe_z = half_l - 0.25
+    rim = car["style"].get("rim", 0)
+    pipe_x = round(max(x for x, _ in car_body.exhausts(frame)), 4)
     return node(name, components=[
         {"type": "Rigidbody", "fields": {"mass": car["mass"], "drag": 0, "angularDrag": 0.5, "useGravity": False}},
         {"type": "BoxCollider", "fields": dict(box, material="Car")},
@@ -290,10 +226,11 @@ def template(car, top):
         node("Body", components=renderer("%s/%s_Body" % (MODELS, name), name + "_Paint")),
         node("Glass", components=renderer("%s/%s_Glass" % (MODELS, name), "CarGlass")),
         node("TailLights", components=renderer("%s/%s_TailLights" % (MODELS, name), "TailLights")),
-        wheel_node("WheelFL", -wheel_x, axle_f, r, True),
-        wheel_node("WheelFR", wheel_x, axle_f, r, True),
-        wheel_node("WheelRL", -wheel_x, axle_r, r, False),
-        wheel_node("WheelRR", wheel_x, axle_r, r, False),
+        node("Trim", components=renderer("%s/%s_Trim" % (MODELS, name), "CarTrim")),
+        wheel_node("WheelFL", -wheel_x, axle_f, r, True, rim),
+        wheel_node("WheelFR", wheel_x, axle_f, r, True, rim),
+        wheel_node("WheelRL", -wheel_x, axle_r, r, False, rim),
+        wheel_node("WheelRR", wheel_x, axle_r, r, False, rim),
         node("CarAxis", [0.0, 0.0, 0.0]),
         node("CarBottomPoint", [0.0, ground - PROBE_MARGIN, 0.0]),
         node("ProxSensorFront", [0.0, 0.0, front_probe_z], [90, 0, 0], children=[
@@ -303,11 +240,12 @@ def template(car, top):
         node("CameraLookPoint", [0.0, round(top + 0.2, 4), 0.8]),
         node("RotateAroundPoint", [0.0, 0.0, PIVOTS[car["drivetrain"]]]),
         node("COG", [0.0, 0.0, 0.0]),
-        node("Nitro", [0.0, round(ground + 0.35, 4), -half_l], children=[
-            node("FlameL", [-0.35, 0.0, 0.0], active=False, components=renderer(MODELS + "/Flame", "NitroFlame")),
-            node("FlameR", [0.35, 0.0, 0.0], active=False, components=renderer(MODELS + "/Flame", "NitroFlame")),
-            particle_node("EmbersL", NITRO_PARTICLES_TEMPLATE, [-0.35, 0.0, 0.0], 180, 7301),
-            particle_node("EmbersR", NITRO_PARTICLES_TEMPLATE, [0.35, 0.0, 0.0], 180, 7303),
+        # The flames burn from the outer pair of exhaust tips.
+        node("Nitro", [0.0, round(frame.exhaust_y, 4), round(-half_l - 0.05, 4)], children=[
+            node("FlameL", [-pipe_x, 0.0, 0.0], active=False, components=renderer(MODELS + "/Flame", "NitroFlame")),
+            node("FlameR", [pipe_x, 0.0, 0.0], active=False, components=renderer(MODELS + "/Flame", "NitroFlame")),
+            particle_node("EmbersL", NITRO_PARTICLES_TEMPLATE, [-pipe_x, 0.0, 0.0], 180, 7301),
+            particle_node("EmbersR", NITRO_PARTICLES_TEMPLATE, [pipe_x, 0.0, 0.0], 180, 7303),
         ]),
         sounds_node(),
         # Sparks fly back and outward from each flank.
@@ -358,23 +296,18 @@ def spark_node(name, x, y, z, yaw, seed):
 
 def shadow_texture(size=SHADOW_TEXTURE_SIZE):
     """A white blob whose alpha falls off toward a rounded rectangle's edge, as PNG bytes."""
-    rows = []
+    alpha = Image.new("L", (size, size))
+    px = alpha.load()
     for j in range(size):
-        row = bytearray([0])
         for i in range(size):
             u = abs((i + 0.5) / size * 2 - 1)
             v = abs((j + 0.5) / size * 2 - 1)
             d = (u ** 4 + v ** 4) ** 0.25
-            alpha = max(0.0, min(1.0, (1.0 - d) / 0.45))
-            row += bytes([255, 255, 255, int(round(255 * alpha * alpha * (3 - 2 * alpha)))])
-        rows.append(bytes(row))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) +
-            chunk(b"IEND", b""))
+            a = max(0.0, min(1.0, (1.0 - d) / 0.45))
+            px[i, j] = int(round(255 * a * a * (3 - 2 * a)))
+    blob = Image.new("RGBA", (size, size), (255, 255, 255, 0))
+    blob.putalpha(alpha)
+    return car_textures.png(blob)
 
 
 def dump(value, indent=0):
@@ -405,42 +338,74 @@ def load_sources(root):
             raise ValueError("%s: missing %s" % (file, ", ".join(missing)))
         if car["drivetrain"] not in PIVOTS:
             raise ValueError("%s: unknown drivetrain %s" % (file, car["drivetrain"]))
+        if car["style"].get("spoiler", "none") not in SPOILERS:
+            raise ValueError("%s: unknown spoiler %s" % (file, car["style"]["spoiler"]))
+        if not car["style"].get("tailLights"):
+            raise ValueError("%s: a car needs tail lights" % file)
         cars.append(car)
     return cars
 
 
-def outputs(root):
+def outputs(root, report=None):
     files = {}
     assets = os.path.join(root, "assets")
     models = os.path.join(assets, *MODELS.split("/"))
+    textures = os.path.join(assets, *TEXTURES.split("/"))
+    wheels = {"Wheel%d" % style: car_wheel.wheel(style) for style in range(car_textures.RIM_STYLES)}
     for car in load_sources(root):
-        body, glass, top = body_geometry(car)
-        files[os.path.join(models, car["name"] + "_Body.obj")] = body.text()
-        files[os.path.join(models, car["name"] + "_Glass.obj")] = glass.text()
-        files[os.path.join(models, car["name"] + "_TailLights.obj")] = tail_lights(car, top).text()
-        tpl = template(car, top)
-        files[os.path.join(assets, "Prefabs", "Cars", car["name"] + ".json")] = dump(tpl) + "\n"
+        name = car["name"]
+        # The collider's top, from the catalogue's body height; the visible body may stand taller
+        # over its wheels.
+        top = -car["wheelRadius"] + 0.15 + car["bodyHeight"]
+        frame, meshes = car_body.build(car)
+        for part, mesh in meshes.items():
+            files[os.path.join(models, "%s_%s.obj" % (name, part))] = mesh.text()
+        if report is not None:
+            wheel = wheels["Wheel%d" % car["style"].get("rim", 0)].triangles()
+            report[name] = sum(m.triangles() for m in meshes.values()) + 4 * wheel
+        tpl = template(car, top, frame)
+        files[os.path.join(assets, "Prefabs", "Cars", name + ".json")] = dump(tpl) + "\n"
+        files[os.path.join(textures, name + "_Paint.png")] = car_textures.paint_sheet(frame)
         # Each car's own paint, in its source colour until the race paints it; the name's
         # prefix is what the paint controller looks for.
-        paint = {"shader": "Lit", "name": "CarPaint_" + car["name"], "color": car["color"]}
-        files[os.path.join(models, "Materials", car["name"] + "_Paint.json")] = dump(paint) + "\n"
-    files[os.path.join(models, "Wheel.obj")] = wheel_mesh().text()
+        paint = {"shader": "Lit", "name": "CarPaint_" + name, "color": car["color"],
+                 "texture": "%s/%s_Paint" % (TEXTURES, name)}
+        files[os.path.join(models, "Materials", name + "_Paint.json")] = dump(paint) + "\n"
+    for part, mesh in wheels.items():
+        files[os.path.join(models, part + ".obj")] = mesh.text()
     files[os.path.join(models, "Flame.obj")] = flame_mesh().text()
     for name, material in MATERIALS.items():
         files[os.path.join(models, "Materials", name + ".json")] = dump(material) + "\n"
     files[os.path.join(models, "CarSkid.physmat.json")] = dump(SKID_MATERIAL) + "\n"
     files[os.path.join(models, "ShadowBlob.png")] = shadow_texture()
+    files[os.path.join(textures, "Trim.png")] = car_textures.trim_sheet()
+    files[os.path.join(textures, "Glow.png")] = car_textures.glow_sheet()
+    files[os.path.join(textures, "Glass.png")] = car_textures.glass_sheet()
+    files[os.path.join(textures, "Wheels.png")] = car_textures.wheel_sheet()
     files[os.path.join(assets, *SPARKS.split("/")) + ".json"] = dump(SPARK_PARTICLES) + "\n"
     files[os.path.join(assets, *NITRO_PARTICLES_TEMPLATE.split("/")) + ".json"] = dump(NITRO_PARTICLES) + "\n"
     files[os.path.join(assets, "Materials", "Effects", "Spark.json")] = dump(SPARK_MATERIAL) + "\n"
     return files
 
 
+def print_stats(files, triangles):
+    for name, count in triangles.items():
+        print("%-6s %5d triangles" % (name, count))
+    size = sum(len(c if isinstance(c, bytes) else c.encode()) for c in files.values())
+    pictures = sum(len(c) for p, c in files.items() if p.endswith(".png"))
+    print("%d files, %.0f KiB (%.0f KiB of textures)" % (len(files), size / 1024, pictures / 1024))
+
+
 def main(argv):
     check = "--check" in argv
-    args = [a for a in argv if a != "--check"]
+    stats = "--stats" in argv
+    args = [a for a in argv if a not in ("--check", "--stats")]
     root = os.path.abspath(args[0] if args else os.path.join(os.path.dirname(__file__), "..", ".."))
-    files = outputs(root)
+    triangles = {}
+    files = outputs(root, triangles)
+    if stats:
+        print_stats(files, triangles)
+        return 0
     # Files the tool no longer makes go from the folders it owns.
     owned = [os.path.join(root, "assets", "Prefabs", "Cars"), os.path.join(root, "assets", *MODELS.split("/"))]
     return generated_files.sync(files, root, owned, check, "tools/cars/make_cars.py")

@@ -272,14 +272,8 @@ def achievements_pane(b, path):
             roller_strip(b, f"{path}/List#VerticalScrollList", 3.6, 1.45, (0, -0.05, 0.1))], fields
 
 
-def car_pane(b, path):
-    race = b.button("Race", "RACE", f"{path}#CarDetailsPane", "RaceAction", "Green", (0, -0.45, -0.02), 0.9, 0.26, 6,
-                    label_size=0.1)
-    return [race], {}
-
-
 BUILDERS = {"ChooseChapter": chapter_pane, "ChooseMode": mode_pane, "ChooseMap": map_pane, "Rewards": rewards_pane,
-            "Results": results_pane, "Achievements": achievements_pane, "CarDetails": car_pane}
+            "Results": results_pane, "Achievements": achievements_pane}
 
 
 def pane_content(b, pane_type, path, chapters):

@@ -26,8 +26,11 @@ from PIL import Image
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import campaign_screens as campaign  # noqa: E402
+import car_screens as cars  # noqa: E402
 import generated_files  # noqa: E402
 import menu_art as art  # noqa: E402
+import shop_screen as shop  # noqa: E402
+import options_screen  # noqa: E402
 
 PPU = 360          # atlas pixels per world unit: crisp at 720 px high
 UI_LAYER = "UI"
@@ -93,6 +96,7 @@ def sprite_images(source, data_manager):
           ("BarFill", art.bar_fill(320, 40), (0.0, 0.5)),
           ("Glow", art.glow(200, 120, (120, 255, 120)), (0.5, 0.5)),
           ("LevelBadge", art.star(128, (60, 150, 240), (200, 230, 255)), (0.5, 0.5))]
+    e += cars.sprites()
     for mode in ("Classic", "Duel", "Checkpoints", "Elimination", "Destruction"):
         e.append((f"Mode{mode}", art.mode_picture(320, 180, mode), (0.5, 0.5)))
     e.append(("MapDebug", art.scenery(320, 180, "Test", seed=0), (0.5, 0.5)))
@@ -270,8 +274,15 @@ def pane_node(p):
     if p["type"] == "Main":
         return main_pane(fields, order)
     children.append(top_bar(p["title"], order + 4))
-    content = campaign.pane_content(sys.modules[__name__], p["type"], f"Menu/Panes/{p['type']}", CHAPTERS)
-    if content is None or p["type"] == "CarDetails":
+    if p["type"] == "CarDetails":
+        content = cars.pane_content(sys.modules[__name__])
+    else:
+        content = campaign.pane_content(sys.modules[__name__], p["type"], f"Menu/Panes/{p['type']}", CHAPTERS)
+    if p["type"] == "Shop":
+        content = shop.pane_content(sys.modules[__name__], f"Menu/Panes/{p['type']}")
+    if p["type"] == "Options":
+        content = options_screen.options_pane(sys.modules[__name__], f"Menu/Panes/{p['type']}")
+    if content is None:
         children.append(panel("Content", 2.5, 1.2, order + 1, position=(0, -0.05, 0.02)))
         children.append(text("Placeholder", p["title"].title(), (0, -0.05, 0), 0.09, order + 2, "#8c9ccc"))
     if content is not None:
@@ -364,7 +375,8 @@ def menu_scene():
                for field, pane in SOURCE["controllerFields"].items()}
     control.update(playerInfoBar="Menu/PlayerBar#PlayerInfoBar", exitWindow="Menu/Windows/ExitWindow#Window",
                    galleryWindow="Menu/Windows/GalleryWindow#GalleryWindow",
-                   levelUpWindow="Menu/Windows/LevelUpWindow#LevelUpWindow")
+                   levelUpWindow="Menu/Windows/LevelUpWindow#LevelUpWindow",
+                   musicController="Music#MusicController")
     camera = {"name": "MenuCamera", "layer": UI_LAYER, "tag": "MainCamera", "position": [0, 0, -10],
               "components": [comp("Camera", orthographic=True, orthographicSize=1, nearClipPlane=0.3, farClipPlane=30,
                                   cullingMask=UI_MASK, depth=0, clearFlags="SolidColor", backgroundColor="#070a18"),
@@ -380,11 +392,18 @@ def menu_scene():
     ]
     menu = obj("Menu", (0, 0, 0), [comp("MenuControl", **control)], [
         obj("Panes", (0, 0, DEPTH["pane"]), None, panes),
-        obj("Windows", (0, 0, DEPTH["window"]), None, [window_node(w) for w in SOURCE["windows"]]),
+        obj("Windows", (0, 0, DEPTH["window"]), None, [window_node(w) for w in SOURCE["windows"]] +
+            cars.windows(sys.modules[__name__]) + [shop.purchased_window(sys.modules[__name__])]),
     ])
     menu["children"].insert(1, player_bar())
     menu["children"][1]["position"][2] = DEPTH["bar"]
-    return {"settings": {}, "objects": [resolve(o, [o["name"]]) for o in (camera, touch, background, menu)]}
+    # The menu's sprites are drawn over the car stage, which is drawn over the background.
+    camera["components"][0]["fields"]["clearFlags"] = "DepthOnly"
+    cars.set_layer(background, cars.BACKGROUND_LAYER)
+    stage = [cars.background_camera(), cars.showcase(ASSETS), cars.showcase_camera()]
+    return {"settings": {"ambientLight": [0.42, 0.44, 0.5]},
+            "objects": [resolve(o, [o["name"]]) for o in [camera, touch, background, menu] + stage +
+                        [options_screen.music(sys.modules[__name__])]]}
 
 
 def popup_template(p):
@@ -594,6 +613,7 @@ def make(assets):
         texts[path] = dumps(node)
     for lock in SOURCE["locks"]:
         texts[f"Prefabs/{lock['path']}.json"] = dumps(lock_template(lock))
+    texts.update(cars.extra_files(sys.modules[__name__], assets))
     images = {"Textures/Menu/MenuAtlas.png": main, "Textures/Menu/MenuMaps.png": maps,
               "Textures/Menu/MenuBackground.png": back}
     return texts, images

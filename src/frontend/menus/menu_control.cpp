@@ -15,12 +15,13 @@
 #include "data/race_data.h"
 #include "frontend/menus/game_mode_pane.h"
 #include "frontend/menus/main_pane.h"
+#include "frontend/menus/music_controller.h"
 #include "frontend/menus/map_pane.h"
 #include "frontend/menus/map_rewards_pane.h"
 #include "frontend/popups/lock_overlay.h"
 #include "frontend/menus/pane.h"
 #include "frontend/menus/player_info_bar.h"
-#include "frontend/menus/race_flow_panes.h"
+#include "frontend/menus/car_details_pane.h"
 #include "frontend/popups/popup_manager.h"
 #include "frontend/popups/window.h"
 #include "platform/app/application.h"
@@ -29,7 +30,6 @@
 #include "platform/scene/game_object.h"
 #include "platform/time/game_time.h"
 #include "racing/hud/race_loader.h"
-#include "racing/race/global_init.h"
 
 engine::Ref<MenuControl> MenuControl::instance;
 engine::Event<> MenuControl::leftResult;
@@ -47,7 +47,6 @@ std::string NameOr(const std::string& name, const char* fallback) { return name.
 
 void MenuControl::OnCreate() {
   instance.Reset(this);
-  if (GlobalInit::init) GlobalInit::init();
   inputEnabled = true;
   DataManager& data = DataManager::Instance();
   carDatas = &data.carDataManager;
@@ -82,7 +81,6 @@ Pane* MenuControl::Find(PaneType type) const {
 Pane* MenuControl::Top() const { return paneStack.empty() ? nullptr : paneStack.back().Get(); }
 
 void MenuControl::Start() {
-  if (GlobalInit::lateInit) GlobalInit::lateInit();
   if (Pane* main = Find(PaneType::Main)) paneStack.emplace_back(main);
   if (playerInfoBar) playerInfoBar->Init();
   if (RaceData::IsCurrentFinished() && !RaceData::IsDebug()) {
@@ -286,9 +284,9 @@ void MenuControl::TryGoRace() {
   engine::Log::Info(engine::Str("Starting race with: ", chosenChapter ? chosenChapter->displayName : "", " - ",
                                 mode ? mode->modeName : "", " - ", EnumName(chosenMap->raceType), " - ",
                                 chosenMap->displayName, " - ", chosenCar->displayName));
-  const int power = chosenCar->GetCurrentPower();
-  if (power < chosenMap->mapAIData.recommendedPower) {
-    if (carDetailsPane) carDetailsPane->ShowInsufficientPowerWindow(power);
+  const int required = chosenMap->mapAIData.recommendedPower;
+  if (chosenCar->GetCurrentPower() < required) {
+    if (carDetailsPane) carDetailsPane->ShowInsufficientPowerWindow(required);
     return;
   }
   GoRace();
@@ -297,6 +295,11 @@ void MenuControl::TryGoRace() {
 void MenuControl::GoRace() {
   if (!chosenMap || !chosenCar) {
     engine::Log::Warning("[Menu] No map or car chosen; no race");
+    return;
+  }
+  // Whatever the buttons showed: no race in a car the player does not own or that is in repair.
+  if (!chosenCar->IsOwned() || chosenCar->HasRepairDelay()) {
+    engine::Log::Error("[CarDetails] Starting with invalid car!");
     return;
   }
   // The price is taken before anything loads: a race the player can no longer pay for (the
@@ -308,6 +311,7 @@ void MenuControl::GoRace() {
   }
   RaceData::current = std::make_unique<RaceData>(chosenMap, RacePlayerData("Player", chosenCar->GetCurrentParams()));
   RaceLoader::LoadCurrentRace();
+  if (musicController) musicController->FadeOut();
   inputEnabled = false;
 }
 

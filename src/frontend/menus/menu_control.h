@@ -21,6 +21,7 @@ class MainPane;
 class MapData;
 class MapPane;
 class MapRewardsPane;
+class MusicController;
 class Pane;
 class PlayerInfoBar;
 class Window;
@@ -50,6 +51,7 @@ class MenuControl : public engine::Behaviour, public IEscapeBackable {
   engine::Ref<Window> exitWindow;
   engine::Ref<Window> galleryWindow;
   engine::Ref<LevelUpWindow> levelUpWindow;
+  engine::Ref<MusicController> musicController;
 
   CarDataManager* carDatas = nullptr;
   ChapterDataManager* chapterDatas = nullptr;

@@ -10,7 +10,6 @@
 #include "platform/render/rect.h"
 #include "platform/render/screen.h"
 #include "platform/scenes/scene_manager.h"
-#include "racing/race/global_init.h"
 
 namespace {
 
@@ -39,13 +38,8 @@ std::string PlainNumber(float value) {
 }  // namespace
 
 void MenuMock::OnCreate() {
-  if (GlobalInit::init) GlobalInit::init();
   buttonWidth = static_cast<float>(engine::Screen::Width()) / 10.0f;
   buttonHeight = static_cast<float>(engine::Screen::Height()) / 7.0f;
-}
-
-void MenuMock::Start() {
-  if (GlobalInit::lateInit) GlobalInit::lateInit();
 }
 
 void MenuMock::Update() {

@@ -14,7 +14,6 @@ class MenuMock : public engine::Behaviour {
   std::string playersString = "2";
 
   void OnCreate() override;
-  void Start() override;
   void Update() override;  // the GUI pass
 
   // The field's rule: an empty entry empties it, a whole number is clamped to 1..6 and written

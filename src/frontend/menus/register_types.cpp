@@ -1,6 +1,8 @@
 #include "frontend/menus/register_types.h"
 
 #include "frontend/menus/campaign_register_types.h"
+#include "frontend/menus/car_details_pane.h"
+#include "frontend/menus/car_register_types.h"
 #include "frontend/menus/game_mode_pane.h"
 #include "frontend/menus/map_pane.h"
 #include "frontend/menus/map_rewards_pane.h"
@@ -8,15 +10,21 @@
 #include "frontend/menus/menu_control.h"
 #include "frontend/menus/menu_default_top_bar.h"
 #include "frontend/menus/menu_mock.h"
+#include "frontend/menus/music_controller.h"
+#include "frontend/menus/options_bar_slider.h"
+#include "frontend/menus/options_pane.h"
 #include "frontend/menus/pane.h"
 #include "frontend/menus/player_info_bar.h"
-#include "frontend/menus/race_flow_panes.h"
+#include "frontend/menus/shop_register_types.h"
 #include "frontend/popups/register_types.h"
 #include "frontend/widgets/register_types.h"
 #include "frontend/popups/window.h"
 #include "frontend/widgets/counter_display.h"
 #include "frontend/widgets/progress_bar.h"
+#include "platform/audio/audio_source.h"
+#include "platform/render/camera.h"
 #include "platform/reflect/type_registry.h"
+#include "racing/hud/options_bar.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/ref.h"
 
@@ -34,7 +42,8 @@ void RegisterFrontendMenuTypes() {
       .Method("HideFinished", &Pane::HideFinished)
       .Method("Back", &Pane::Back);
   RegisterCampaignPaneTypes();
-  Reflect<CarDetailsPane>("CarDetailsPane").Base<Pane>().Method("RaceAction", &CarDetailsPane::RaceAction);
+  RegisterShopTypes();
+  RegisterCarScreenTypes();
   Reflect<MainPane>("MainPane")
       .Base<Pane>()
       .Field("playBar", &MainPane::playBar)
@@ -45,6 +54,30 @@ void RegisterFrontendMenuTypes() {
       .Method("SettingsAction", &MainPane::SettingsAction)
       .Method("ExitAction", &MainPane::ExitAction)
       .Method("ShowGarageAction", &MainPane::ShowGarageAction);
+
+  Reflect<OptionsPane>("OptionsPane")
+      .Base<Pane>()
+      .Field("chosenCameraModeDisplay", &OptionsPane::chosenCameraModeDisplay)
+      .Field("chosenSteeringMethodDisplay", &OptionsPane::chosenSteeringMethodDisplay)
+      .Field("chosenSpeedUnitsDisplay", &OptionsPane::chosenSpeedUnitsDisplay)
+      .Field("animationAnchor", &OptionsPane::animationAnchor)
+      .Field("galleryWindow", &OptionsPane::galleryWindow)
+      .Method("ChangeCameraAction", &OptionsPane::ChangeCameraAction)
+      .Method("ChangeSteeringAction", &OptionsPane::ChangeSteeringAction)
+      .Method("ChangeUnitAction", &OptionsPane::ChangeUnitAction)
+      .Method("GalleryAction", &OptionsPane::GalleryAction);
+  Reflect<OptionsBarSlider>("OptionsBarSlider")
+      .Base<Touchable>()
+      .Field("control", &OptionsBarSlider::control)
+      .Field("mainCam", &OptionsBarSlider::mainCam);
+  Reflect<MusicController>("MusicController")
+      .Base<Behaviour>()
+      .Field("musicClips", &MusicController::musicClips)
+      .Field("source", &MusicController::source)
+      .Field("playlist", &MusicController::playlist)
+      .Field("fadeTime", &MusicController::fadeTime)
+      .Method("FadeOut", &MusicController::FadeOut)
+      .Method("PlayNext", &MusicController::PlayNext);
 
   Reflect<MenuControl>("MenuControl")
       .Base<Behaviour>()
@@ -62,6 +95,7 @@ void RegisterFrontendMenuTypes() {
       .Field("exitWindow", &MenuControl::exitWindow)
       .Field("galleryWindow", &MenuControl::galleryWindow)
       .Field("levelUpWindow", &MenuControl::levelUpWindow)
+      .Field("musicController", &MenuControl::musicController)
       .Method("ShowSinglePlayer", &MenuControl::ShowSinglePlayer)
       .Method("ShowOptions", &MenuControl::ShowOptions)
       .Method("ShowShop", &MenuControl::ShowShop)

@@ -40,7 +40,6 @@ void RegisterFrontendPopupTypes() {
   Reflect<Window>("Window").Base<Behaviour>().Method("Show", &Window::Show).Method("Hide", &Window::Hide);
   Reflect<BackableWindow>("BackableWindow").Base<Window>();
   Reflect<GalleryWindow>("GalleryWindow").Base<BackableWindow>();
-  Reflect<ShopPurchasedWindow>("ShopPurchasedWindow").Base<BackableWindow>();
   Reflect<LevelUpWindow>("LevelUpWindow")
       .Base<BackableWindow>()
       .Field("levelDisplay", &LevelUpWindow::levelDisplay)

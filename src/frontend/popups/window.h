@@ -28,9 +28,6 @@ class BackableWindow : public Window, public IEscapeBackable {
 
 class GalleryWindow : public BackableWindow {};
 
-// Base of the shop's confirmation window.
-class ShopPurchasedWindow : public BackableWindow {};
-
 // Opens by itself over any pane when the player's level rises; shows the newest level.
 class LevelUpWindow : public BackableWindow {
  public:

@@ -1,6 +1,7 @@
 #include "frontend/widgets/register_types.h"
 
 #include "core/touch/button.h"
+#include "frontend/widgets/car_stat_bar.h"
 #include "frontend/widgets/counter_display.h"
 #include "frontend/widgets/decorations.h"
 #include "frontend/widgets/menu_button.h"
@@ -93,6 +94,16 @@ void RegisterFrontendWidgetTypes() {
       .Field("display", &ButtonShineAnimation::display)
       .Field("animTime", &ButtonShineAnimation::animTime)
       .Method("Shine", &ButtonShineAnimation::Shine);
+  Reflect<CarStatBar>("CarStatBar")
+      .Base<Behaviour>()
+      .Field("statType", &CarStatBar::statType)
+      .Field("suffix", &CarStatBar::suffix)
+      .Field("barLabel", &CarStatBar::barLabel)
+      .Field("bar", &CarStatBar::bar)
+      .Field("roundPlaces", &CarStatBar::roundPlaces)
+      .Field("showMax", &CarStatBar::showMax)
+      .Field("disableBar", &CarStatBar::disableBar);
+  Reflect<HitpointCarStatBar>("HitpointCarStatBar").Base<CarStatBar>();
   Reflect<MenuViewCamera>("MenuViewCamera").Base<Behaviour>();
   Reflect<UIFloatingElement>("UIFloatingElement")
       .Base<Behaviour>()

@@ -6,6 +6,7 @@
 #include "platform/physics/register_types.h"
 #include "platform/render/register_types.h"
 #include "platform/scene/register_types.h"
+#include "platform/ui/register_types.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ void RegisterPlatformTypes() {
   RegisterPhysicsTypes();
   RegisterRenderTypes();
   RegisterAnimationTypes();
+  RegisterUiTypes();
 }
 
 }  // namespace engine

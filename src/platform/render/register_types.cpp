@@ -7,6 +7,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/render_system.h"
 #include "platform/render/render_interpolation.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
@@ -49,7 +50,9 @@ void RegisterRenderResources() {
                                        auto bytes = Resources::ReadFile(file);
                                        if (!bytes) return std::shared_ptr<Texture>();
                                        std::string error;
-                                       auto image = DecodeImage(*bytes, &error);
+                                       // Where nothing draws, the size is all anyone reads.
+                                       auto image = RenderSystem::NothingDraws() ? DecodeImageSize(*bytes, &error)
+                                                                                 : DecodeImage(*bytes, &error);
                                        if (!image) {
                                          Log::Error(Str("[Resources] Texture ", path, ": ", error));
                                          return std::shared_ptr<Texture>();

@@ -6,6 +6,8 @@
 #include "racing/hud/brake_button.h"
 #include "racing/hud/control_buttons.h"
 #include "racing/hud/nitro_button.h"
+#include "racing/hud/options_bar.h"
+#include "racing/hud/options_bar_ingame_slider.h"
 #include "racing/hud/swipe_control.h"
 
 void RegisterRacingControlTypes() {
@@ -15,6 +17,8 @@ void RegisterRacingControlTypes() {
   BoolButton::DeclareType();
   ControlButtons::DeclareType();
   BrakeButton::DeclareType();
+  OptionsBar::DeclareType();
+  OptionsBarIngameSlider::DeclareType();
   NitroButton::DeclareType();
   SwipeControl::DeclareType();
 }

@@ -26,7 +26,6 @@
 #include "racing/hud/race_loader.h"
 #include "racing/hud/tutorial_window.h"
 #include "racing/hud/ui_control.h"
-#include "racing/race/global_init.h"
 #include "racing/race/race_switches.h"
 #include "racing/track/checkpoint_set.h"
 #include "racing/track/track_bonus_set.h"
@@ -76,7 +75,6 @@ void FitDebugLayoutsToScene(MapData& map, const std::string& scene) {
 }  // namespace
 
 void GameController::OnCreate() {
-  if (GlobalInit::init) GlobalInit::init();
   instance.Reset(this);
   if (!RaceData::current || forceDebugRace) {
     RaceData::SetDebugRace(debugPlayerCount);
@@ -164,7 +162,6 @@ void GameController::FollowCar(Car& car) {
 }
 
 void GameController::Start() {
-  if (GlobalInit::lateInit) GlobalInit::lateInit();
   if (ui) ui->LateInit();
   if (carDebug) {
     carDebug->carSelected.Add(this, &GameController::FollowCar);

@@ -9,7 +9,6 @@
 #include "platform/base/log.h"
 #include "platform/reflect/type_registry.h"
 #include "racing/hud/race_loader.h"
-#include "racing/race/global_init.h"
 
 namespace {
 
@@ -24,7 +23,6 @@ MapData* FindMap(const ChapterDataManager& chapters, int chapter, int mode, int 
 }  // namespace
 
 void RaceLoaderPreview::Start() {
-  if (GlobalInit::init) GlobalInit::init();
   DataManager& data = DataManager::Instance();
   MapData* shown = FindMap(data.chapterDataManager, chapter, mode, map);
   if (!shown) {

@@ -38,7 +38,7 @@ class Notifications final : public Vexlo::Notifications::Internal::Notifications
   bool CreateNotification(Ticks date, const std::string& title, const std::string& message, int id);
 
   // Queues the two come-back reminders once per installation.
-  void AskForNotifs();
+  void AskForNotifs() override;
   bool AskedForNotifs() const;
   void SetAskedForNotifs(bool asked);
 

@@ -17,6 +17,7 @@
 #include "platform/store/key_value_store.h"
 #include "platform/store/memory_key_value_store.h"
 #include "support/engine_fixture.h"
+#include "support/temp_dir.h"
 
 namespace ads_test {
 
@@ -27,11 +28,6 @@ class AgeGateTest : public testing_support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     savedDataDir_ = engine::AppPaths::DataDir();
-    dataDir_ = std::filesystem::temp_directory_path() /
-               ("velmo-age-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dataDir_);
-    std::filesystem::create_directories(dataDir_);
     engine::AppPaths::SetDataDir(dataDir_.string());
     engine::Store::Install(std::make_unique<engine::MemoryKeyValueStore>());
     AgeTagManager::Reset();
@@ -48,7 +44,6 @@ class AgeGateTest : public testing_support::EngineTest {
     engine::WebRequests::SetSettings(savedLimits_);
     AgeTagManager::Reset();
     engine::AppPaths::SetDataDir(savedDataDir_);
-    std::filesystem::remove_all(dataDir_);
     EngineTest::TearDown();
   }
 
@@ -93,7 +88,8 @@ class AgeGateTest : public testing_support::EngineTest {
 
   Pump pump_;
   std::string savedDataDir_;
-  std::filesystem::path dataDir_;
+  testing_support::TempDir folder_{"velmo-age"};
+  const std::filesystem::path dataDir_ = folder_.Path();
   engine::WebRequestSettings savedLimits_;
 };
 

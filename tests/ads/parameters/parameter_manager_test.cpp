@@ -10,6 +10,7 @@
 #include "platform/resources/builtin_loaders.h"
 #include "platform/resources/resources.h"
 #include "support/engine_fixture.h"
+#include "support/temp_dir.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -24,18 +25,8 @@ class ParameterManagerTest : public testing_support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     engine::RegisterBuiltinLoaders();
-    root_ = fs::temp_directory_path() /
-            ("velmo-params-" + std::to_string(getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_);
     engine::AppPaths::SetAssetRoot(root_.string());
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-    fs::remove_all(root_);
-  }
-
   void Write(const std::string& name, const std::string& text) {
     std::ofstream(root_ / name, std::ios::binary) << text;
   }
@@ -44,7 +35,8 @@ class ParameterManagerTest : public testing_support::EngineTest {
     Write("project-plugin-params-config-android.json", "{\"parameters\": {" + parameters + "}}");
   }
 
-  fs::path root_;
+  testing_support::TempDir folder_{"velmo-params"};
+  const fs::path root_ = folder_.Path();
 };
 
 TEST_F(ParameterManagerTest, LoadsTheNamedPlatformsParameters) {
@@ -188,7 +180,9 @@ TEST(ShippedParametersTest, EveryPlatformHoldsEveryKeyRead) {
     ASSERT_TRUE(config) << platform;
     for (const char* key : keys) EXPECT_TRUE(config->Has(key)) << platform << ": " << key;
     EXPECT_TRUE(ratings.count(config->Get("esrb"))) << platform;
-    EXPECT_EQ(config->Get("url_ad_tag_config").rfind("https://", 0), 0u) << platform;
+    // No settings server ships with the game: the addresses are local ones that fail at once.
+    for (const char* address : {"url_ad_tag_config", "apprater_config_url"})
+      EXPECT_EQ(config->Get(address).rfind("http://127.0.0.1:", 0), 0u) << platform << ": " << address;
   }
   ParameterManager manager;
   EXPECT_EQ(manager.Get("apprater_trigger"), "show_apprater_1");

@@ -14,6 +14,7 @@
 #include "platform/store/sqlite_key_value_store.h"
 #include "support/core_test_fixture.h"
 #include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace core_test {
 namespace {
@@ -79,25 +80,14 @@ TEST_F(DeviceTest, TheModelDecidesWhetherHardwareIsDecent) {
 
 class SessionTest : public testing_support::EngineTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("velmo-session-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir_);
-    EngineTest::TearDown();
-  }
   // A new process: the store opened again from its file, the in-memory state fresh.
   void Relaunch() {
     engine::Store::Install(nullptr);
     engine::Store::Install(std::make_unique<engine::SqliteKeyValueStore>((dir_ / "store.db").string()));
     SessionInfo::Reset();
   }
-  std::filesystem::path dir_;
+  testing_support::TempDir folder_{"velmo-session"};
+  const std::filesystem::path dir_ = folder_.Path();
 };
 
 TEST_F(SessionTest, LaunchesAreCountedOncePerProcessAcrossAReopenedStore) {

@@ -149,7 +149,7 @@ TEST_F(CampaignLoopTest, APlayerWalksTheCampaignToARaceAndClaimsItsRewardOnce) {
 
   const std::string modeKey = mode->GetPrefsKey();
   const std::string modeRecordBefore = Stored(modeKey);
-  Go("Menu/Panes/CarDetails/Race");
+  Go("Menu/Panes/CarDetails/BottomBar/Play");
   ASSERT_TRUE(RaceData::current) << "the race button starts the race";
   EXPECT_EQ(RaceData::current->map, map);
 

@@ -37,8 +37,9 @@ class MenuMockTest : public testing_support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     RegisterGameTypes();
-    HandDownStartupPhases();
     engine::Store::Install(std::make_unique<engine::MemoryKeyValueStore>());
+    InstallAdPolicies();
+    RunStartupWithoutBoot();
     systemsBefore = engine::World::Get().Systems();
     engine::StartPlatformSystems(true, false);
     engine::Screen::SetSize(kWidth, kHeight);

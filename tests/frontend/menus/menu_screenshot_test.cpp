@@ -111,6 +111,17 @@ TEST_P(MenuScreenshotTest, TheMainPaneThePlayerBarAPopupAndTheExitWindowAreDrawn
   EXPECT_GT(Colours(exit), 100u);
 }
 
+TEST_P(MenuScreenshotTest, TheOptionsPaneShowsItsTogglesSlidersAndGalleryButton) {
+  MenuControl::instance->ShowOptions();
+  Seconds(1.1f);
+  const engine::Image options = Shoot("options");
+  EXPECT_GT(Colours(options), 100u);
+  const Rgb gallery = At(options, 0.2f, -0.6f);
+  EXPECT_GT(gallery.r, gallery.b + 60) << "the yellow gallery button";
+  const Rgb toggle = At(options, -0.2f, 0.42f);
+  EXPECT_GT(toggle.b, toggle.r + 40) << "the blue camera toggle";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, MenuScreenshotTest,
                          ::testing::Values(Screen{1280, 720, "1280x720"}, Screen{720, 1280, "720x1280"}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -13,7 +13,7 @@
 #include "frontend/menu_test_support.h"
 #include "frontend/menus/menu_control.h"
 #include "frontend/menus/map_pane.h"
-#include "frontend/menus/race_flow_panes.h"
+#include "frontend/menus/car_details_pane.h"
 #include "frontend/popups/popup.h"
 #include "platform/scene/world.h"
 #include "platform/physics/physics.h"
@@ -61,7 +61,7 @@ TEST_F(RaceStartTest, AFreeMapGoesToTheCarAndStartsWithoutSpending) {
   const int gold = PlayerData::Gold();
   Pick();
   EXPECT_EQ(Menu().StackTypes(), (Stack{PaneType::Main, PaneType::CarDetails}));
-  EXPECT_EQ(Menu().carDetailsPane->flow, CarDetailFlow::Race);
+  EXPECT_EQ(Menu().carDetailsPane->Flow(), CarDetailFlow::Race);
   map->mapAIData.recommendedPower = car->GetCurrentPower();
   Menu().CarPicked(car, false);
   ASSERT_TRUE(RaceData::current);
@@ -70,7 +70,7 @@ TEST_F(RaceStartTest, AFreeMapGoesToTheCarAndStartsWithoutSpending) {
   EXPECT_TRUE(RaceLoader::instance) << "the loading screen opens over the menu";
   EXPECT_FALSE(MenuControl::inputEnabled);
   EXPECT_EQ(PlayerData::Gold(), gold);
-  EXPECT_EQ(Menu().carDetailsPane->insufficientPower, -1) << "equal power is no warning";
+  EXPECT_EQ(Menu().carDetailsPane->InsufficientPowerRequired(), -1) << "equal power is no warning";
   EXPECT_TRUE(log.Contains("Starting race with: "));
 }
 
@@ -81,7 +81,8 @@ TEST_F(RaceStartTest, AWeakCarGetsTheWarningAndPlayingAnywayPaysAndStarts) {
   Pick();
   map->mapAIData.recommendedPower = car->GetCurrentPower() + 1;
   Menu().CarPicked(car, false);
-  EXPECT_EQ(Menu().carDetailsPane->insufficientPower, car->GetCurrentPower());
+  EXPECT_EQ(Menu().carDetailsPane->InsufficientPowerRequired(), map->mapAIData.recommendedPower)
+      << "the window names the power the map asks for";
   EXPECT_FALSE(RaceData::current);
   EXPECT_EQ(PlayerData::Gold(), gold);
   Menu().CarPicked(car, true);

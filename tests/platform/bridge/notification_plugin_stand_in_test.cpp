@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include "platform/bridge/desktop_plugins.h"
 #include "platform/bridge/java_class.h"
 #include "support/engine_fixture.h"
+#include "support/temp_dir.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -28,17 +28,8 @@ class NotificationStandInTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    dir_ = fs::temp_directory_path() /
-           ("velmo-notif-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     file_ = (dir_ / "DesktopNotifications.json").string();
     Restart();
-  }
-  void TearDown() override {
-    fs::remove_all(dir_);
-    EngineTest::TearDown();
   }
 
   // A new bridge, as at the next start of the game.
@@ -94,7 +85,8 @@ class NotificationStandInTest : public testing_support::EngineTest {
 
   void WriteFile(const std::string& text) const { std::ofstream(file_) << text; }
 
-  fs::path dir_;
+  testing_support::TempDir folder_{"velmo-notif"};
+  const fs::path dir_ = folder_.Path();
   std::string file_;
   const JavaClass plugin_{kPlugin};
 };

@@ -2,6 +2,7 @@
 
 #include "core/clock/timer.h"
 #include "core/extensions/helper.h"
+#include "data/options.h"
 #include "hud_test_support.h"
 #include "platform/input/input.h"
 #include "platform/input/input_system.h"
@@ -16,6 +17,7 @@
 #include "racing/hud/control_buttons.h"
 #include "racing/hud/hud_displays.h"
 #include "racing/hud/nitro_display.h"
+#include "racing/hud/options_bar.h"
 #include "racing/hud/player_hud.h"
 #include "racing/hud/race_finished_overlay.h"
 #include "racing/hud/race_notices.h"
@@ -322,6 +324,40 @@ TEST_F(OverlayTouchTest, ThePauseResumeAndMenuButtonsAnswerTouches) {
   TapOn("PauseWindow/MenuButton");
   EXPECT_FALSE(Overlay().inputEnabled);
   Expect({false, false, false, false, true, true, false}, "leaving by touch");
+}
+
+TEST_F(OverlayTouchTest, ThePauseWindowsSoundSliderFollowsAFingerWhileTheRaceIsPaused) {
+  BuildOverlayRace(RaceType::Classic, 4);
+  ToRacing();
+  TapOn("PauseButton");
+  ASSERT_TRUE(Game().isPaused);
+  OptionsBar& bar = *Find("PauseWindow/SoundBar").GetComponent<OptionsBar>();
+  const engine::TextMesh& label = *Find("PauseWindow/SoundBar/Label").GetComponent<engine::TextMesh>();
+  EXPECT_EQ(label.text, "SOUND 75%") << "the bar starts at the sound volume";
+  int heard = 0;
+  Options::SoundVolumeChangedEvent.Add(&bar, &heard, [&] { ++heard; });
+
+  engine::Camera* cam = Find("OverlayCamera").GetComponent<engine::Camera>();
+  auto drag = [&](float worldX) {
+    const engine::Vector3 from = cam->WorldToScreenPoint(Find("PauseWindow/SoundBar/Knob").transform().Position());
+    engine::Vector3 target = Find("PauseWindow/SoundBar").transform().Position();
+    target.x = worldX;
+    const engine::Vector3 to = cam->WorldToScreenPoint(target);
+    engine::InputSystem::Get().Scripted().TouchDown(0, engine::Vector2(from.x, from.y));
+    Frames(1);
+    engine::InputSystem::Get().Scripted().TouchMove(0, engine::Vector2(to.x, to.y));
+    Frames(1);
+    engine::InputSystem::Get().Scripted().TouchUp(0);
+    Frames(1);
+  };
+  drag(bar.startX + 0.25f * bar.length);
+  EXPECT_NEAR(Options::SoundVolume(), 0.25f, 0.01f);
+  EXPECT_NEAR(Find("PauseWindow/SoundBar/Knob").transform().Position().x, bar.startX + 0.25f * bar.length, 0.01f);
+  EXPECT_GE(heard, 1) << "the race's sounds hear the change";
+  drag(bar.endX + 3.0f);
+  EXPECT_FLOAT_EQ(Options::SoundVolume(), 1.0f);
+  EXPECT_EQ(label.text, "SOUND 100%");
+  EXPECT_TRUE(Game().isPaused) << "the drag leaves the race paused";
 }
 
 TEST_F(OverlayTouchTest, TheNitroButtonFlipsTheSwitchAndTheBrakeHolds) {

@@ -1,0 +1,4 @@
+#pragma once
+
+// The car screens' types: car details, upgrade window, showcase, garage.
+void RegisterCarScreenTypes();

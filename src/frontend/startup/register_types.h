@@ -1,0 +1,4 @@
+#pragma once
+
+// Declares the boot scene's types to the reflection registry.
+void RegisterStartupTypes();

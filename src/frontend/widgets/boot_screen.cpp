@@ -1,0 +1,16 @@
+#include "frontend/widgets/boot_screen.h"
+
+#include "platform/base/global_state.h"
+
+bool BootScreen::present = false;
+bool BootScreen::visible = false;
+engine::Event<> BootScreen::LoaderWillHide;
+engine::Event<> BootScreen::LoaderHidden;
+
+namespace {
+const engine::GlobalState::SignUp reset([] {
+  BootScreen::present = BootScreen::visible = false;
+  BootScreen::LoaderWillHide.Clear();
+  BootScreen::LoaderHidden.Clear();
+});
+}  // namespace
