@@ -6,7 +6,11 @@
 namespace birth_date {
 namespace {
 
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string TwoDigits(int n) {
+  std::string digits = std::to_string(n);
+  if (n >= 0 && n < 10) digits.insert(0, 1, '0');
+  return digits;
+}
 
 // Exactly `count` digits at `at`.
 std::optional<int> Digits(const std::string& text, size_t at, size_t count) {

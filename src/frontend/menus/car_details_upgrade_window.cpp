@@ -74,7 +74,11 @@ void CarDetailsUpgradeGroup::Refresh() {
   }
   SetActive(priceGroup, true);
   SetActive(timeGroup, true);
-  if (powerDisplay) powerDisplay->text = "+" + std::to_string(stat.NextPower() - stat.CurrentPower());
+  if (powerDisplay) {
+    // Appended rather than "+" + ...: GCC's -O3 reports a false overlap on the latter.
+    powerDisplay->text = std::to_string(stat.NextPower() - stat.CurrentPower());
+    powerDisplay->text.insert(0, 1, '+');
+  }
 
   if (stat.IsUpgrading() && stat.UpgradeSecondsLeft() <= 0) {
     stat.FinishUpgrade();
