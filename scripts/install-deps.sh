@@ -15,14 +15,14 @@ packages=(
   libglm-dev             # vector math
   libstb-dev             # images, fonts, ogg decoding
   vorbis-tools           # the music tool encodes the menu music to Ogg Vorbis and decodes it to check it
-  python3-numpy          # the music tool synthesises the menu music with numpy
+  python3-numpy          # the music tool's synthesis, the track tool's textures, skies and grade tables
   fonts-dejavu-core      # the UI font
   libgtest-dev libgmock-dev libbenchmark-dev
   libcpp-httplib-dev     # loopback HTTP server for tests
   tzdata                 # time zones for the notification fire-time tests
   xvfb xauth             # a display for window tests and the window benchmark
   valgrind               # instruction counts of the race benchmark where perf has no counter
-  python3-pil            # the menu tool draws its pictures with Pillow
+  python3-pil            # the asset tools draw and encode their pictures with Pillow
   librlottie-dev         # plays the menu's Lottie animations (the level-up celebration)
 )
 

@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
-"""Draws the race overlay's textures into assets/Textures/Hud/ (PNG, no imaging library).
+"""Draws the race overlay's textures into assets/Textures/Hud/ (PNG, encoded by Pillow).
 
   make_hud_textures.py <assets dir> [--check]
 
 --check compares with the files on disk instead of writing them and fails on a difference.
 """
 import math
-import struct
+import os
 import sys
-import zlib
-from pathlib import Path
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+import generated_files  # noqa: E402
+import png_images  # noqa: E402
 
 # 5x7 block glyphs, one string per row, '#' filled.
 GLYPHS = {
@@ -36,14 +38,7 @@ class Image:
                 self.px[y][x] = rgba
 
     def png(self):
-        raw = b"".join(b"\x00" + b"".join(struct.pack("4B", *p) for p in row) for row in self.px)
-
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-        header = struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0)
-        return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+        return png_images.rgba_png(self.w, self.h, bytes(c for row in self.px for p in row for c in p))
 
 
 def draw_text(img, text, cx, cy, cell, fill, outline):
@@ -144,22 +139,10 @@ def main(argv):
     if len(argv) < 2:
         print(__doc__)
         return 2
-    out = Path(argv[1]) / "Textures" / "Hud"
-    check = "--check" in argv[2:]
-    out.mkdir(parents=True, exist_ok=True)
-    stale = []
-    for name, img in textures().items():
-        data = img.png()
-        path = out / name
-        if check:
-            if not path.exists() or path.read_bytes() != data:
-                stale.append(name)
-        else:
-            path.write_bytes(data)
-    if stale:
-        print("out of date: " + ", ".join(stale) + " (run tools/hud/make_hud_textures.py assets)")
-        return 1
-    return 0
+    root, check = argv[1], "--check" in argv[2:]
+    out = os.path.join(root, "Textures", "Hud")
+    files = {os.path.join(out, name): img.png() for name, img in textures().items()}
+    return generated_files.sync(files, root, [out], check, "tools/hud/make_hud_textures.py ASSETS_DIR")
 
 
 if __name__ == "__main__":

@@ -8,15 +8,17 @@
 Output:
     Textures/Loader/LoaderIcons.png + Atlases/Loader.json           icons, panels, bar
     Textures/Loader/LoaderSplashes.png + Atlases/LoaderSplashes.json the splash pictures
-Only the standard library: PNGs are written with zlib and struct.
+PNGs are encoded by Pillow through tools/common/png_images.py.
 """
 import json
 import math
 import os
 import random
-import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+import generated_files  # noqa: E402
+import png_images  # noqa: E402
 
 
 # ---------------------------------------------------------------- images
@@ -56,33 +58,8 @@ class Image:
             i = ((oy + y) * self.width + ox) * 4
             self.px[i:i + len(row)] = row
 
-    def raw(self):
-        stride = self.width * 4
-        return b"".join(b"\x00" + bytes(self.px[y * stride:(y + 1) * stride]) for y in range(self.height))
-
-
-def png_bytes(image):
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
-    header = struct.pack(">IIBBBBB", image.width, image.height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(image.raw(), 9)) +
-            chunk(b"IEND", b""))
-
-
-def png_raw(data):
-    """Width, height and the filtered scanlines of an RGBA PNG written by png_bytes."""
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        return None
-    pos, idat, size = 8, b"", None
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            size = struct.unpack(">II", body[:8])
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    return size, zlib.decompress(idat)
+    def png(self):
+        return png_images.rgba_png(self.width, self.height, self.px)
 
 
 def mix(a, b, t):
@@ -389,38 +366,9 @@ def main(argv):
         print(__doc__)
         return 2
     root, check = argv[1], "--check" in argv[2:]
-    failed = False
-    for relative, content in outputs():
-        path = os.path.join(root, relative)
-        if isinstance(content, Image):
-            want = png_bytes(content)
-            if check:
-                try:
-                    have = png_raw(open(path, "rb").read())
-                except OSError:
-                    have = None
-                if have != ((content.width, content.height), content.raw()):
-                    print("differs: " + relative)
-                    failed = True
-                continue
-        else:
-            want = json_text(content).encode()
-            if check:
-                try:
-                    have = json.load(open(path))
-                except (OSError, ValueError):
-                    have = None
-                if have != json.loads(want):
-                    print("differs: " + relative)
-                    failed = True
-                continue
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as out:
-            out.write(want)
-        print("wrote " + relative)
-    if check:
-        print("loader art is " + ("out of date" if failed else "up to date"))
-    return 1 if failed else 0
+    files = {os.path.join(root, relative): content.png() if isinstance(content, Image) else json_text(content)
+             for relative, content in outputs()}
+    return generated_files.sync(files, root, [], check, "tools/loader/make_loader_art.py ASSETS_DIR")
 
 
 if __name__ == "__main__":

@@ -24,6 +24,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scene_math import quat_euler, quat_rotate, component, read_obj, Pose  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from road_surface import RoadSurface  # noqa: E402
 
 MIN_POINTS = 4
 MAX_SPACING_RATIO = 2.5
@@ -120,14 +122,11 @@ class Scene:
 
 # --- the road surface -----------------------------------------------------------------------
 
-class Ground:
+class Ground(RoadSurface):
     """Vertical rays against the collision meshes on the "Track" layer."""
 
-    CELL = 8.0
-
     def __init__(self, scene, nodes):
-        self.cells = {}
-        self.count = 0
+        super().__init__()
         for node in nodes:
             if node["layer"] not in ("Track", 8):
                 continue
@@ -141,30 +140,7 @@ class Ground:
                 raise LintError(f"cannot read road mesh {collider['mesh']}: {error}")
             world = [node["pose"].apply(p) for p in positions]
             for a, b, c in triangles:
-                tri = (world[a], world[b], world[c])
-                xs, zs = [p[0] for p in tri], [p[2] for p in tri]
-                for cx in range(int(math.floor(min(xs) / self.CELL)), int(math.floor(max(xs) / self.CELL)) + 1):
-                    for cz in range(int(math.floor(min(zs) / self.CELL)), int(math.floor(max(zs) / self.CELL)) + 1):
-                        self.cells.setdefault((cx, cz), []).append(tri)
-                self.count += 1
-
-    def height(self, x, z, below):
-        """The highest road surface under (x, z) at or below `below`, or None."""
-        best = None
-        for tri in self.cells.get((int(math.floor(x / self.CELL)), int(math.floor(z / self.CELL))), []):
-            (ax, ay, az), (bx, by, bz), (cx, cy, cz) = tri
-            det = (bz - cz) * (ax - cx) + (cx - bx) * (az - cz)
-            if abs(det) < 1e-12:
-                continue
-            l1 = ((bz - cz) * (x - cx) + (cx - bx) * (z - cz)) / det
-            l2 = ((cz - az) * (x - cx) + (ax - cx) * (z - cz)) / det
-            l3 = 1 - l1 - l2
-            if min(l1, l2, l3) < -1e-9:
-                continue
-            y = l1 * ay + l2 * by + l3 * cy
-            if y <= below + 1e-6 and (best is None or y > best):
-                best = y
-        return best
+                self.add((world[a], world[b], world[c]))
 
     def under(self, p, drop=MAX_DROP):
         y = self.height(p[0], p[2], p[1])

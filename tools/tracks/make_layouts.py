@@ -29,6 +29,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scene_math import fmt, rounded, yaw_of, component, read_obj, Pose  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
 import generated_files  # noqa: E402
+from road_surface import RoadSurface  # noqa: E402
 
 RING_MODEL = "Models/Checkpoint/Ring"
 RING_MATERIAL = "Materials/Checkpoint/Ring"
@@ -173,14 +174,11 @@ def driving_chain(chain, start, backwards):
 
 # --- the road surface -------------------------------------------------------------------------
 
-class Ground:
+class Ground(RoadSurface):
     """Vertical rays against the collision meshes of the scene's "Track" layer."""
 
-    CELL = 8.0
-
     def __init__(self, scene):
-        self.cells = {}
-        count = 0
+        super().__init__()
         for node in scene.walk():
             if node["layer"] != "Track" and node["layer"] != 8:
                 continue
@@ -194,32 +192,9 @@ class Ground:
                 raise LayoutError(f"cannot read ground mesh {path}: {error}")
             world = [node["pose"].apply(p) for p in positions]
             for a, b, c in triangles:
-                tri = (world[a], world[b], world[c])
-                xs, zs = [p[0] for p in tri], [p[2] for p in tri]
-                for cx in range(int(math.floor(min(xs) / self.CELL)), int(math.floor(max(xs) / self.CELL)) + 1):
-                    for cz in range(int(math.floor(min(zs) / self.CELL)), int(math.floor(max(zs) / self.CELL)) + 1):
-                        self.cells.setdefault((cx, cz), []).append(tri)
-                count += 1
-        if count == 0:
+                self.add((world[a], world[b], world[c]))
+        if self.count == 0:
             raise LayoutError("the scene has no collision mesh on the \"Track\" layer")
-
-    def height(self, x, z, below):
-        """The highest surface under (x, z) at or below `below`, or None."""
-        best = None
-        for tri in self.cells.get((int(math.floor(x / self.CELL)), int(math.floor(z / self.CELL))), []):
-            (ax, ay, az), (bx, by, bz), (cx, cy, cz) = tri
-            det = (bz - cz) * (ax - cx) + (cx - bx) * (az - cz)
-            if abs(det) < 1e-12:
-                continue
-            l1 = ((bz - cz) * (x - cx) + (cx - bx) * (z - cz)) / det
-            l2 = ((cz - az) * (x - cx) + (ax - cx) * (z - cz)) / det
-            l3 = 1 - l1 - l2
-            if min(l1, l2, l3) < -1e-9:
-                continue
-            y = l1 * ay + l2 * by + l3 * cy
-            if y <= below + 1e-6 and (best is None or y > best):
-                best = y
-        return best
 
 
 # --- the driving line -----------------------------------------------------------------------

@@ -41,14 +41,15 @@ import json
 import math
 import os
 import random
-import struct
 import sys
-import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scene_math import fmt, rounded, yaw_of  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
 import generated_files  # noqa: E402
+import png_images  # noqa: E402
+import track_art  # noqa: E402
+import city_look  # noqa: E402
 
 
 class TrackError(Exception):
@@ -273,6 +274,23 @@ class Mesh:
     def empty(self):
         return not self.faces
 
+    def indexed_obj(self, name):
+        """The mesh with each distinct position, uv and normal written once (drawn meshes only)."""
+        lines = [f"# {name}, made by tools/tracks/make_track.py; do not edit"]
+        tables = ({}, {}, {})
+        faces = []
+        for a, b, c, n in self.faces:
+            corners = []
+            for k in (a, b, c):
+                keys = (tuple(fmt(x) for x in self.positions[k]), tuple(fmt(x) for x in self.uvs[k]),
+                        tuple(fmt(x) for x in self.normals[n]))
+                corners.append("/".join(str(table.setdefault(key, len(table)) + 1)
+                                        for table, key in zip(tables, keys)))
+            faces.append("f " + " ".join(corners))
+        for prefix, table in zip(("v", "vt", "vn"), tables):
+            lines += [f"{prefix} " + " ".join(key) for key in table]
+        return "\n".join(lines + faces) + "\n"
+
     def obj(self, name):
         lines = [f"# {name}, made by tools/tracks/make_track.py; do not edit"]
         lines += ["v " + " ".join(fmt(c) for c in p) for p in self.positions]
@@ -302,7 +320,36 @@ def road_mesh(piece, layout):
     return mesh
 
 
-def wall_mesh(piece, layout, height, thick):
+KERB_WIDTH = 1.0
+# A corner turning this much over 30 m gets kerbs.
+KERB_TURN = 12.0
+
+
+def road_look_mesh(piece, layout):
+    """The road as drawn: asphalt with its lines, and kerb blocks along both edges in corners.
+    The same surface as the road's collision mesh, cut in three strips across."""
+    mesh = Mesh()
+    half = layout["roadWidth"] / 2
+    edges = [-half, -half + KERB_WIDTH, half - KERB_WIDTH, half]
+    kerb_u0, kerb_u1 = track_art.ROAD_U + 0.01, 0.99
+    stations = piece.stations(layout["meshSpacing"])
+    for s, t in zip(stations, stations[1:]):
+        kerbed = abs(piece.turn((s + t) / 2)) >= KERB_TURN
+        vs, vt = s / track_art.ROAD_LENGTH, t / track_art.ROAD_LENGTH
+        for k in range(3):
+            a, b = edges[k], edges[k + 1]
+            if kerbed and k != 1:
+                ua, ub = (kerb_u0, kerb_u1) if k == 0 else (kerb_u1, kerb_u0)
+            else:
+                ua, ub = [(x + half) / (2 * half) * track_art.ROAD_U for x in (a, b)]
+            l0, r0 = piece.frame(s, 0, a), piece.frame(s, 0, b)
+            l1, r1 = piece.frame(t, 0, a), piece.frame(t, 0, b)
+            mesh.quad(l0, l1, r1, r0, (0, 1, 0), ((ua, vs), (ua, vt), (ub, vt), (ub, vs)))
+    return mesh
+
+
+def wall_mesh(piece, layout, height, thick, uv=False):
+    """Both walls of a piece; with uv, the barrier texture runs along them (the drawn walls)."""
     mesh = Mesh()
     half = layout["roadWidth"] / 2
     stations = piece.stations(layout["meshSpacing"])
@@ -315,9 +362,15 @@ def wall_mesh(piece, layout, height, thick):
             ot0, ot1 = piece.frame(s, height, outer), piece.frame(t, height, outer)
             centre = piece.frame(s, height / 2, 0)
             toward_road = sub(centre, piece.frame(s, height / 2, inner))
-            mesh.quad(ib0, ib1, it1, it0, toward_road)
-            mesh.quad(it0, it1, ot1, ot0, (0, 1, 0))
-            mesh.quad(ob0, ob1, ot1, ot0, [-x for x in toward_road])
+            if uv:
+                us, ut = s / track_art.WALL_LENGTH, t / track_art.WALL_LENGTH
+                side_uv = ((us, 0), (ut, 0), (ut, 1), (us, 1))
+                top_uv = ((us, 0.8), (ut, 0.8), (ut, 1), (us, 1))
+            else:
+                side_uv = top_uv = None
+            mesh.quad(ib0, ib1, it1, it0, toward_road, side_uv)
+            mesh.quad(it0, it1, ot1, ot0, (0, 1, 0), top_uv)
+            mesh.quad(ob0, ob1, ot1, ot0, [-x for x in toward_road], side_uv)
     return mesh
 
 
@@ -391,15 +444,6 @@ def surface_height(layout, piece, d):
 
 # --- textures -------------------------------------------------------------------------------
 
-def png(width, height, pixel):
-    """An RGBA PNG; pixel(x, y) gives (r, g, b, a)."""
-    raw = b"".join(b"\x00" + bytes(c for x in range(width) for c in pixel(x, y)) for y in range(height))
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xffffffff)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
 def arrow_texture():
     """Two chevrons pointing to +u, one bright and one dim: shifting by half swaps them."""
     width, height = 64, 32
@@ -411,11 +455,11 @@ def arrow_texture():
         if not inside:
             return (24, 24, 28, 255)
         return (255, 208, 32, 255) if cell == 0 else (120, 96, 20, 255)
-    return png(width, height, pixel)
+    return png_images.pixels_png(width, height, pixel)
 
 
 def checker_texture():
-    return png(8, 8, lambda x, y: (240, 240, 240, 255) if (x // 4 + y // 4) % 2 == 0 else (20, 20, 20, 255))
+    return png_images.pixels_png(8, 8, lambda x, y: (240, 240, 240, 255) if (x // 4 + y // 4) % 2 == 0 else (20, 20, 20, 255))
 
 
 # --- the scene ------------------------------------------------------------------------------
@@ -523,6 +567,11 @@ class Track:
         self.files[f"{self.models}/{name}.obj"] = mesh.obj(name)
         return f"{self.models}/{name}"
 
+    def write_drawn(self, name, mesh):
+        """A mesh only drawn, never collided with: written compactly."""
+        self.files[f"{self.models}/{name}.obj"] = mesh.indexed_obj(name)
+        return f"{self.models}/{name}"
+
     def material(self, name, fields):
         body = {"shader": fields.get("shader", "Lit"), "name": f"{self.scene}{name}"}
         body.update({k: v for k, v in fields.items() if k != "shader"})
@@ -534,17 +583,40 @@ class Track:
             self.material(name, {"color": colour})
         for name, fields in self.layout.get("extraMaterials", {}).items():
             self.material(name, fields)
+        look = self.source.get("look")
+        if not look:
+            return
+        self.material("Road", {"color": look["roadTint"], "texture": "Textures/Track/Road"})
+        self.material("Walls", {"color": look["wallTint"], "texture": "Textures/Track/Walls"})
+        self.material("City", {"shader": "Facade", "texture": f"Textures/Track/{look['facades']}",
+                               "floats": {"_Columns": track_art.COLUMNS, "_Rows": track_art.ROWS,
+                                          "_Glow": look.get("glow", 0)}})
+        self.material("Sky", {"shader": "Skybox", "texture": f"Textures/Track/{self.scene}Sky"})
+        self.files["Textures/Track/Road.jpg"] = track_art.road_texture()
+        self.files["Textures/Track/Walls.jpg"] = track_art.wall_texture()
+        self.files[f"Textures/Track/{look['facades']}.jpg"] = track_art.facade_atlas(look["facades"] == "FacadesNight")
+        self.files[f"Textures/Track/{self.scene}Sky.jpg"] = track_art.sky_panorama(look, self.sun_direction())
+        self.files[f"Textures/Track/{self.scene}Grade.png"] = track_art.grade_lut(look)
+
+    def sun_direction(self):
+        """Where the scene's light comes from: against the forward axis of its "Sun"."""
+        sun = next(node for node in self.source["objects"] if isinstance(node, dict) and node.get("name") == "Sun")
+        pitch, yaw = (math.radians(a) for a in sun["rotation"][:2])
+        forward = (math.sin(yaw) * math.cos(pitch), -math.sin(pitch), math.cos(yaw) * math.cos(pitch))
+        return tuple(-c for c in forward)
 
     # -- the road of every piece --
 
     def piece_objects(self, piece):
         suffix = "" if self.single else str(piece.number)
         layout = self.layout
-        children = [
-            mesh_object("Road" + suffix, "Track", self.write_obj("Road" + suffix, road_mesh(piece, layout)),
-                        f"{self.materials}/Road", layout["roadPhysics"]),
-            self.walls(piece, suffix),
-        ]
+        road = mesh_object("Road" + suffix, "Track", self.write_obj("Road" + suffix, road_mesh(piece, layout)),
+                           f"{self.materials}/Road", layout["roadPhysics"])
+        if self.source.get("look"):
+            # Drawn with its lines and kerbs; felt as the plain surface.
+            road["components"][0]["fields"]["mesh"] = self.write_drawn("RoadSurface" + suffix,
+                                                                       road_look_mesh(piece, layout))
+        children = [road, self.walls(piece, suffix)]
         for feature in layout.get("features", []):
             if feature.get("piece", 1) != piece.number:
                 continue
@@ -568,10 +640,10 @@ class Track:
         fence = layout["wallFence"]
         if fence["height"] < layout["wallHeight"] or fence["thickness"] < layout["wallThickness"]:
             raise TrackError("the wall fence must be at least as high and thick as the walls")
-        node = mesh_object("Walls" + suffix, "TrackWalls",
-                           self.write_obj("Walls" + suffix, wall_mesh(piece, layout, layout["wallHeight"],
-                                                                      layout["wallThickness"])),
-                           f"{self.materials}/Walls", layout["wallPhysics"], "Walls")
+        drawn = wall_mesh(piece, layout, layout["wallHeight"], layout["wallThickness"], uv=bool(self.source.get("look")))
+        model = self.write_drawn("Walls" + suffix, drawn) if drawn.uvs else self.write_obj("Walls" + suffix, drawn)
+        node = mesh_object("Walls" + suffix, "TrackWalls", model, f"{self.materials}/Walls", layout["wallPhysics"],
+                           "Walls")
         collider = next(c for c in node["components"] if c["type"] == "MeshCollider")
         collider["fields"]["mesh"] = self.write_obj("WallFence" + suffix,
                                                     wall_mesh(piece, layout, fence["height"], fence["thickness"]))
@@ -615,6 +687,7 @@ class Track:
         for p in samples:
             cells.setdefault((int(p[0] // cell), int(p[2] // cell)), []).append(p)
         placed = []
+        boxes = []
         for piece in self.pieces:
             d = spec["spacing"] / 2
             while d < piece.length:
@@ -634,15 +707,42 @@ class Track:
                     _, (tx, tz) = piece.at(d)
                     meshes[colour].box(centre, (tz, -tx), (tx, tz), (depth, height, width),
                                        bottom=spec.get("base", -0.1))
+                    boxes.append((centre, (tz, -tx), (tx, tz), (depth, height, width), colour))
                 d += spec["spacing"] * rng.uniform(0.8, 1.25)
         nodes = []
         for i, mesh in enumerate(meshes):
             if mesh.empty():
                 continue
             model = self.write_obj(f"Buildings{i}", mesh)
-            material = self.material(f"Building{i}", {"color": colours[i]})
-            nodes.append(mesh_object(f"Buildings{i}", "Default", model, material, self.layout["wallPhysics"]))
+            if self.source.get("look"):
+                node = mesh_object(f"Buildings{i}", "Default", model, None, self.layout["wallPhysics"])
+                # Felt here, drawn as part of the city.
+                node["components"] = node["components"][2:]
+            else:
+                material = self.material(f"Building{i}", {"color": colours[i]})
+                node = mesh_object(f"Buildings{i}", "Default", model, material, self.layout["wallPhysics"])
+            nodes.append(node)
+        if self.source.get("look"):
+            nodes.append(self.city(boxes, spec.get("base", -0.1)))
         return nodes
+
+    def city(self, boxes, base):
+        """Every building faced in the look's styles, and the start gantry, as one drawn mesh."""
+        look = self.source["look"]
+        styles = look["styles"]
+        rng = random.Random(look.get("seed", 3))
+        mesh = Mesh()
+        for centre, right, forward, size, colour in boxes:
+            column = styles[colour % len(styles)]
+            city_look.building(mesh, centre, right, forward, size, base, column,
+                               city_look.sign_column(rng, look.get("signs", 0.3)))
+        if self.layout.get("finishLine"):
+            piece = self.pieces[0]
+            d = piece.point_stations(self.layout["pointSpacing"])[0]
+            city_look.gantry(mesh, piece, d, self.layout["roadWidth"] / 2 + self.layout["wallThickness"], styles[0])
+        model = self.write_drawn("City", mesh)
+        node = mesh_object("City", "Default", model, f"{self.materials}/City", collider=False)
+        return node
 
     @staticmethod
     def clear_of_road(centre, distance, cells, cell):

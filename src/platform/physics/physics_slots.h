@@ -32,6 +32,8 @@ struct ColliderSlot {
   int layer = 0;  // the object's layer when last seen
   // Standalone: the shape's world pose; member of a body: its pose relative to the body's node.
   Pose pose;
+  // Transform::LatestStamp() when `pose` was last worked out.
+  uint64_t poseStamp = 0;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> object;  // standalone colliders only
   bool inWorld = false;
@@ -49,6 +51,8 @@ struct BodySlot {
   // The node pose the body was last placed at or wrote; anything else is a teleport.
   Vector3 nodePosition{0.0f};
   Quaternion nodeRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  // Transform::LatestStamp() when the node pose was last compared or written.
+  uint64_t nodeStamp = 0;
   Vector3 preStepVelocity{0.0f};
   bool badPoseReported = false;
 };

@@ -248,6 +248,7 @@ void PhysicsWorld::BuildCollider(Collider& collider) {
   slot.builtTrigger = trigger;
   slot.layer = collider.gameObject().Layer();
   slot.pose = member ? ShapePoseInBody(collider, slot.body->transform()) : ShapeWorldPose(collider);
+  slot.poseStamp = Transform::LatestStamp();
   if (!IsFinite(slot.pose.position) || !IsFinite(slot.pose.rotation) || !IsFinite(slot.pose.scale)) {
     if (!slot.badPoseReported) {
       Log::Error(Str("[Physics] Collider on ", collider.gameObject().Name(), " has a non-finite pose; left out"));
@@ -400,6 +401,7 @@ void PhysicsWorld::PlaceBody(Rigidbody& body, bool teleport) {
   }
   slot.nodePosition = position;
   slot.nodeRotation = rotation;
+  slot.nodeStamp = Transform::LatestStamp();
   if (teleport && slot.inWorld) {
     bullet_->ClearContacts(r);
     bullet_->World().updateSingleAabb(&r);
@@ -424,7 +426,13 @@ void PhysicsWorld::SyncPoses() {
     BodySlot& slot = b->Slot();
     if (!slot.body || !slot.inWorld) continue;
     const Transform& node = b->transform();
-    if (node.Position() != slot.nodePosition || node.Rotation() != slot.nodeRotation) PlaceBody(*b, true);
+    // Nothing on the way to the root changed: the node is where the body left it.
+    if (node.NewestStampUp() <= slot.nodeStamp) continue;
+    if (node.Position() != slot.nodePosition || node.Rotation() != slot.nodeRotation) {
+      PlaceBody(*b, true);
+    } else {
+      slot.nodeStamp = Transform::LatestStamp();
+    }
   }
   for (Collider* c : colliders_) {
     ColliderSlot& slot = c->Slot();
@@ -442,7 +450,9 @@ void PhysicsWorld::SyncPoses() {
       slot.body->Slot().dirty = true;
       structureDirty_ = true;
     } else if (slot.object) {
+      if (c->transform().NewestStampUp() <= slot.poseStamp) continue;
       const Pose pose = ShapeWorldPose(*c);
+      slot.poseStamp = Transform::LatestStamp();
       if (pose == slot.pose) continue;
       if (pose.scale != slot.pose.scale) {
         slot.shapeDirty = true;
@@ -515,6 +525,7 @@ void PhysicsWorld::WriteBackBodies() {
     node.SetRotation(rotation);
     slot.nodePosition = node.Position();
     slot.nodeRotation = node.Rotation();
+    slot.nodeStamp = Transform::LatestStamp();
     // Bullet's bounds are from before the solver moved the body; queries until the next step
     // need the final ones.
     if (slot.body->isActive()) bullet_->World().updateSingleAabb(slot.body.get());

@@ -117,6 +117,64 @@ class BoundsTest {
   btScalar length_;
 };
 
+struct BoxEntry {
+  btScalar fraction;
+  btVector3 normal;  // in the world
+};
+
+// Where the ray (start + t * (end - start), t in 0..1) enters the box and through which face;
+// none when it misses the box or starts inside it.
+std::optional<BoxEntry> EntryIntoBox(const btBoxShape& box, const btTransform& pose, const btVector3& start,
+                                     const btVector3& end) {
+  const btVector3 half = box.getHalfExtentsWithMargin();
+  const btVector3 from = pose.invXform(start);
+  const btVector3 delta = pose.getBasis().transpose() * (end - start);
+  btScalar enter = -BT_LARGE_FLOAT, leave = BT_LARGE_FLOAT;
+  int face = -1;
+  for (int axis = 0; axis < 3; ++axis) {
+    const btScalar d = delta[axis];
+    const btScalar o = from[axis];
+    if (d == btScalar(0)) {
+      if (o < -half[axis] || o > half[axis]) return std::nullopt;
+      continue;
+    }
+    btScalar t0 = (-half[axis] - o) / d, t1 = (half[axis] - o) / d;
+    if (t0 > t1) std::swap(t0, t1);
+    if (t0 > enter) {
+      enter = t0;
+      face = axis;
+    }
+    leave = std::min(leave, t1);
+  }
+  if (face < 0 || enter < btScalar(0) || enter > leave || enter > btScalar(1)) return std::nullopt;
+  btVector3 local(0, 0, 0);
+  local[face] = delta[face] > 0 ? btScalar(-1) : btScalar(1);
+  return BoxEntry{enter, pose.getBasis() * local};
+}
+
+bool StartsInsideBox(const btBoxShape& box, const btTransform& pose, const btVector3& start) {
+  const btVector3 half = box.getHalfExtentsWithMargin();
+  const btVector3 from = pose.invXform(start);
+  return std::fabs(from.x()) < half.x() && std::fabs(from.y()) < half.y() && std::fabs(from.z()) < half.z();
+}
+
+// A ray against a lone box, solved exactly. Bullet's general cast converges on a box step by step,
+// which costs as much as a walk through a track mesh, and on a large box (the ground under a
+// track) stops short of it by up to a quarter of a unit. A ray that starts inside the box is left
+// to Bullet (false).
+bool CastAtBox(btCollisionObject& object, const btVector3& start, const btVector3& end, Collector& collector) {
+  const btCollisionShape* shape = object.getCollisionShape();
+  if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+  const auto& box = static_cast<const btBoxShape&>(*shape);
+  const btTransform& pose = object.getWorldTransform();
+  if (StartsInsideBox(box, pose, start)) return false;
+  const std::optional<BoxEntry> entry = EntryIntoBox(box, pose, start, end);
+  if (!entry || entry->fraction >= collector.m_closestHitFraction) return true;
+  btCollisionWorld::LocalRayResult result(&object, nullptr, entry->normal, entry->fraction);
+  collector.addSingleResult(result, true);
+  return true;
+}
+
 // Only the objects with colliders on the query's layers, culled by their bounds.
 void TestTargets(const RayTargets& targets, const RayQuery& query, const btVector3& start, const btVector3& end,
                  Collector& collector) {
@@ -129,6 +187,7 @@ void TestTargets(const RayTargets& targets, const RayQuery& query, const btVecto
     btCollisionObject& object = *target.object;
     btBroadphaseProxy* proxy = object.getBroadphaseHandle();
     if (!proxy || !bounds.Crosses(*proxy) || !collector.needsCollision(proxy)) continue;
+    if (CastAtBox(object, start, end, collector)) continue;
     btCollisionWorld::rayTestSingle(from, to, &object, object.getCollisionShape(), object.getWorldTransform(),
                                     collector);
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/render/color_grade.h"
 #include "platform/render/render_registry.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/screen.h"
@@ -133,6 +134,7 @@ CameraView Camera::BuildView(int frameWidth, int frameHeight) const {
   view.background = backgroundColor;
   const auto& sky = RenderSettings::Current().skybox;
   view.sky = clearFlags == CameraClearFlags::Skybox && sky ? sky.get() : nullptr;
+  view.grade = ColorGrade::LutOf(*this);
   return view;
 }
 

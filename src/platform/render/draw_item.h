@@ -47,6 +47,8 @@ struct CameraView {
   CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
   Color background = Color::Black();
   const Material* sky = nullptr;
+  // The camera's colour grade table (see ColorGrade); none draws colours as they are.
+  const Texture* grade = nullptr;
 };
 
 enum class FogMode { Linear, Exponential, ExponentialSquared };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/log.h"
+#include "platform/render/color_grade.h"
 #include "platform/render/gl_shader_source.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -50,6 +51,12 @@ struct GlTexture : GpuObject {
     if (contextAlive && generation == contextGeneration) glDeleteTextures(1, &id);
   }
 };
+
+// A colour grade table, kept apart from 2D textures: the same image is never drawn as both.
+struct GlLut : GlTexture {};
+
+// The texture unit grade tables are bound on, clear of the materials' unit 0.
+constexpr int kGradeUnit = 1;
 
 template <typename T>
 T* Current(GpuSlot& slot) {
@@ -109,6 +116,8 @@ void SetColor(GLint location, const Color& c) {
 struct GlBackend::Program {
   GLuint id = 0;
   std::unordered_map<std::string, GLint> uniforms;
+  // The grade table size its uniforms were last set for.
+  float gradeSize = 0;
   GLint Uniform(const std::string& name) {
     auto it = uniforms.find(name);
     if (it != uniforms.end()) return it->second;
@@ -128,8 +137,8 @@ GlBackend::GlBackend(Window& window) : window_(window) {
 }
 
 GlBackend::~GlBackend() {
-  programs_.clear();
-  sky_.reset();
+  for (auto& programs : programs_) programs.clear();
+  for (auto& sky : sky_) sky.reset();
   if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
   if (colorBuffer_) glDeleteRenderbuffers(1, &colorBuffer_);
   if (depthBuffer_) glDeleteRenderbuffers(1, &depthBuffer_);
@@ -176,6 +185,18 @@ void GlBackend::BeginFrame(int width, int height) {
 void GlBackend::BeginCamera(const CameraView& view, const SceneLighting& lighting) {
   DrawPendingSky();
   camera_ = view;
+  if (camera_.grade && ColorGrade::LutSize(*camera_.grade) == 0) {
+    if (badGrades_.insert(camera_.grade).second)
+      Log::Error(Str("[Render] A colour grade table of ", camera_.grade->Width(), "x", camera_.grade->Height(),
+                     " is no strip of N tiles of N x N; the camera draws ungraded"));
+    camera_.grade = nullptr;
+  }
+  if (camera_.grade) {
+    const unsigned lut = GradeTextureId(*camera_.grade);
+    glActiveTexture(GL_TEXTURE0 + kGradeUnit);
+    glBindTexture(GL_TEXTURE_2D, lut);
+    glActiveTexture(GL_TEXTURE0);
+  }
   lighting_ = lighting;
   glViewport(view.x, view.y, view.width, view.height);
   const int x0 = std::clamp(view.x, 0, targetWidth_), y0 = std::clamp(view.y, 0, targetHeight_);
@@ -211,35 +232,73 @@ void GlBackend::DrawPendingSky() {
   DrawSky(sky, true);
 }
 
-GlBackend::Program* GlBackend::ProgramFor(const ShaderDef& shader) {
-  auto it = programs_.find(&shader);
-  if (it != programs_.end()) return it->second->id ? it->second.get() : nullptr;
-  std::string defines = "#version 330 core\n";
+GlBackend::Program* GlBackend::ProgramFor(const ShaderDef& shader, bool graded) {
+  auto& programs = programs_[graded ? 1 : 0];
+  auto it = programs.find(&shader);
+  if (it != programs.end()) return it->second->id ? it->second.get() : nullptr;
+  std::string defines = graded ? "#version 330 core\n#define GRADE\n" : "#version 330 core\n";
   for (const std::string& feature : shader.features) defines += "#define " + feature + "\n";
   auto program = std::make_unique<Program>();
   program->id = Link(defines + gl::kSurfaceVertex, defines + gl::kSurfaceFragment, shader.name);
   Program* raw = program->id ? program.get() : nullptr;
-  programs_.emplace(&shader, std::move(program));
+  programs.emplace(&shader, std::move(program));
   return raw;
 }
 
-GlBackend::Program* GlBackend::SkyProgram() {
-  if (!sky_ && !skyFailed_) {
-    sky_ = std::make_unique<Program>();
-    const std::string version = "#version 330 core\n";
-    sky_->id = Link(version + gl::kSkyVertex, version + gl::kSkyFragment, "Skybox");
-    if (!sky_->id) {
-      sky_.reset();
-      skyFailed_ = true;
+GlBackend::Program* GlBackend::SkyProgram(bool graded) {
+  const int k = graded ? 1 : 0;
+  if (!sky_[k] && !skyFailed_[k]) {
+    sky_[k] = std::make_unique<Program>();
+    const std::string version = graded ? "#version 330 core\n#define GRADE\n" : "#version 330 core\n";
+    sky_[k]->id = Link(version + gl::kSkyVertex, version + gl::kSkyFragment, "Skybox");
+    if (!sky_[k]->id) {
+      sky_[k].reset();
+      skyFailed_[k] = true;
     }
   }
-  return sky_.get();
+  return sky_[k].get();
+}
+
+unsigned GlBackend::GradeTextureId(const Texture& lut) {
+  GpuSlot& slot = lut.Gpu();
+  GlLut* gl = Current<GlLut>(slot);
+  if (gl && slot.version == lut.Version()) return gl->id;
+  if (!gl) {
+    slot.object = std::make_unique<GlLut>();
+    gl = static_cast<GlLut*>(slot.object.get());
+  }
+  slot.version = lut.Version();
+  // Kept as the strip it is: two bilinear reads of a 2D texture cost a software renderer far
+  // less than one read of a 3D texture.
+  const Image& image = lut.Pixels();
+  glActiveTexture(GL_TEXTURE0 + kGradeUnit);
+  glBindTexture(GL_TEXTURE_2D, gl->id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.rgba.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glActiveTexture(GL_TEXTURE0);
+  return gl->id;
+}
+
+void GlBackend::BindGrade(Program& program) {
+  if (!camera_.grade) return;
+  // The table stays bound on its unit for the whole camera; a program only learns its size once.
+  const float size = static_cast<float>(ColorGrade::LutSize(*camera_.grade));
+  if (program.gradeSize == size) return;
+  glUniform1i(program.Uniform("uGradeLut"), kGradeUnit);
+  glUniform1f(program.Uniform("uGradeSize"), size);
+  program.gradeSize = size;
 }
 
 void GlBackend::DrawSky(const Material& sky, bool behind) {
-  Program* program = SkyProgram();
+  Program* program = SkyProgram(camera_.grade != nullptr);
   if (!program) return;
   glUseProgram(program->id);
+  BindGrade(*program);
   Matrix4 rotationOnly = camera_.view;
   rotationOnly[3] = Vector4(0, 0, 0, 1);
   const Matrix4 inverse = glm::inverse(camera_.projection * rotationOnly);
@@ -372,7 +431,7 @@ void GlBackend::Draw(const DrawItem& item) {
   const Material& material = *item.material;
   const ShaderDef& shader = material.Shader();
   if (shader.Has("SKY")) return;
-  Program* program = ProgramFor(shader);
+  Program* program = ProgramFor(shader, camera_.grade != nullptr);
   if (!program) return;
   int count = 0;
   size_t offset = 0;
@@ -382,6 +441,7 @@ void GlBackend::Draw(const DrawItem& item) {
   if (!drawable) return;
 
   glUseProgram(program->id);
+  BindGrade(*program);
   switch (material.Blend()) {
     case BlendMode::Opaque:
       glDisable(GL_BLEND);

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/render/render_backend.h"
 #include "platform/render/shader_catalog.h"
@@ -26,8 +27,11 @@ class GlBackend : public RenderBackend {
 
  private:
   struct Program;
-  Program* ProgramFor(const ShaderDef& shader);
-  Program* SkyProgram();
+  Program* ProgramFor(const ShaderDef& shader, bool graded);
+  Program* SkyProgram(bool graded);
+  // Points a program at the camera's grade table, which BeginCamera bound on its own unit.
+  void BindGrade(Program& program);
+  unsigned GradeTextureId(const Texture& lut);
   void DrawSky(const Material& sky, bool behind);
   // The sky of a camera whose depth starts cleared waits until its opaque, depth-writing items
   // are drawn, and then fills only the pixels they left: on a software renderer its per-pixel
@@ -45,12 +49,15 @@ class GlBackend : public RenderBackend {
   int targetHeight_ = 0;
   bool framed_ = false;
   unsigned emptyVao_ = 0;
-  std::unordered_map<const ShaderDef*, std::unique_ptr<Program>> programs_;
-  std::unique_ptr<Program> sky_;
-  bool skyFailed_ = false;
+  // Each shader with and without the colour grade.
+  std::unordered_map<const ShaderDef*, std::unique_ptr<Program>> programs_[2];
+  std::unique_ptr<Program> sky_[2];
+  bool skyFailed_[2] = {false, false};
   const Material* pendingSky_ = nullptr;
   CameraView camera_;
   SceneLighting lighting_;
+  // Grade tables of the wrong shape, logged once each.
+  std::unordered_set<const Texture*> badGrades_;
 };
 
 }  // namespace engine

@@ -74,12 +74,49 @@ uniform float _Progress;
 #ifdef PROGRESS
 uniform float _Scale;
 #endif
+#ifdef GRADE
+uniform sampler2D uGradeLut;
+uniform float uGradeSize;
+// The grade table is a strip of blue tiles; red runs across a tile and green up it. Blue is
+// blended between the two nearest tiles.
+vec3 Graded(vec3 c) {
+  float n = uGradeSize;
+  c = clamp(c, 0.0, 1.0) * (n - 1.0);
+  float b0 = floor(c.b);
+  float b1 = min(b0 + 1.0, n - 1.0);
+  vec2 at = vec2((c.r + 0.5) / (n * n), (c.g + 0.5) / n);
+  vec3 low = texture(uGradeLut, at + vec2(b0 / n, 0.0)).rgb;
+  vec3 high = texture(uGradeLut, at + vec2(b1 / n, 0.0)).rgb;
+  return mix(low, high, c.b - b0);
+}
+#endif
+#ifdef GLOW
+uniform float _Glow;
+#endif
+#ifdef FACADE
+uniform float _Columns;
+uniform float _Rows;
+#endif
+
+#ifdef FACADE
+// An atlas of repeating tiles: a uv's whole part over 256 picks the tile, the rest repeats
+// inside it. The gradients come from the unrepeated uv, so tile seams keep their mip level.
+vec4 AtlasTexel() {
+  vec2 cell = floor(vRawUv / 256.0);
+  vec2 local = vRawUv - cell * 256.0;
+  vec2 grid = vec2(_Columns, _Rows);
+  return textureGrad(_MainTex, (cell + fract(local)) / grid, dFdx(local) / grid, dFdy(local) / grid);
+}
+#define MAIN_TEXEL AtlasTexel()
+#else
+#define MAIN_TEXEL texture(_MainTex, vUv)
+#endif
 
 void main() {
 #ifdef CUTOFF_X
   if (vLocalPos.x > _CutoffX) discard;
 #endif
-  vec4 c = texture(_MainTex, vUv) * MAIN_COLOR * uTint;
+  vec4 c = MAIN_TEXEL * MAIN_COLOR * uTint;
 #ifdef VERTEX_COLOR
   c *= vColor;
 #endif
@@ -93,7 +130,13 @@ void main() {
 #ifdef LIT
   vec3 n = normalize(vNormal);
   float diffuse = max(dot(n, -uLightDir), 0.0);
+#ifdef GLOW
+  // Bright parts of the texture (lit windows) shine by themselves, as much as _Glow says.
+  float glow = _Glow * smoothstep(0.55, 0.85, dot(c.rgb, vec3(0.299, 0.587, 0.114)));
+  c.rgb = mix(c.rgb * (uAmbient + uLightColor * diffuse), c.rgb, glow);
+#else
   c.rgb *= uAmbient + uLightColor * diffuse;
+#endif
 #endif
 #ifdef GRAYSCALE
   float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
@@ -135,6 +178,9 @@ void main() {
     c.rgb = mix(uFogColor.rgb, c.rgb, f);
   }
 #endif
+#ifdef GRADE
+  c.rgb = Graded(c.rgb);
+#endif
   fragColor = c;
 }
 )";
@@ -157,6 +203,22 @@ uniform int uPanorama;
 uniform vec4 _SkyColor;
 uniform vec4 _HorizonColor;
 uniform vec4 _GroundColor;
+#ifdef GRADE
+uniform sampler2D uGradeLut;
+uniform float uGradeSize;
+// The grade table is a strip of blue tiles; red runs across a tile and green up it. Blue is
+// blended between the two nearest tiles.
+vec3 Graded(vec3 c) {
+  float n = uGradeSize;
+  c = clamp(c, 0.0, 1.0) * (n - 1.0);
+  float b0 = floor(c.b);
+  float b1 = min(b0 + 1.0, n - 1.0);
+  vec2 at = vec2((c.r + 0.5) / (n * n), (c.g + 0.5) / n);
+  vec3 low = texture(uGradeLut, at + vec2(b0 / n, 0.0)).rgb;
+  vec3 high = texture(uGradeLut, at + vec2(b1 / n, 0.0)).rgb;
+  return mix(low, high, c.b - b0);
+}
+#endif
 void main() {
   vec4 p = uInvViewProj * vec4(vNdc, 1.0, 1.0);
   vec3 dir = normalize(p.xyz / p.w);
@@ -168,6 +230,9 @@ void main() {
   } else {
     fragColor = mix(_HorizonColor, _GroundColor, sqrt(-dir.y));
   }
+#ifdef GRADE
+  fragColor.rgb = Graded(fragColor.rgb);
+#endif
 }
 )";
 

@@ -36,30 +36,49 @@ void FlipRows(std::vector<uint8_t>& rgba, int width, int height) {
 
 }  // namespace
 
-std::optional<Image> DecodeImage(const std::string& bytes, std::string* error) {
+namespace {
+
+// Width and height of a readable image of a sane size, or none with the reason.
+std::optional<Image> ReadHeader(const std::string& bytes, std::string* error) {
   auto fail = [&](const std::string& why) -> std::optional<Image> {
     if (error) *error = why;
     return std::nullopt;
   };
   if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return fail("empty or oversized file");
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-  const int length = static_cast<int>(bytes.size());
   int width = 0, height = 0, channels = 0;
-  if (!stbi_info_from_memory(data, length, &width, &height, &channels)) {
+  if (!stbi_info_from_memory(data, static_cast<int>(bytes.size()), &width, &height, &channels)) {
     return fail(std::string("not an image (") + stbi_failure_reason() + ")");
   }
   if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
     return fail("image of " + std::to_string(width) + "x" + std::to_string(height) + " pixels is too large");
   }
-  stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
-  if (!pixels) return fail(std::string("cannot decode (") + stbi_failure_reason() + ")");
   Image image;
   image.width = width;
   image.height = height;
-  image.rgba.assign(pixels, pixels + static_cast<size_t>(width) * height * 4);
-  stbi_image_free(pixels);
-  FlipRows(image.rgba, width, height);
   return image;
+}
+
+}  // namespace
+
+std::optional<Image> DecodeImage(const std::string& bytes, std::string* error) {
+  std::optional<Image> image = ReadHeader(bytes, error);
+  if (!image) return std::nullopt;
+  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+  int width = 0, height = 0, channels = 0;
+  stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+  if (!pixels) {
+    if (error) *error = std::string("cannot decode (") + stbi_failure_reason() + ")";
+    return std::nullopt;
+  }
+  image->rgba.assign(pixels, pixels + static_cast<size_t>(width) * height * 4);
+  stbi_image_free(pixels);
+  FlipRows(image->rgba, width, height);
+  return image;
+}
+
+std::optional<Image> DecodeImageSize(const std::string& bytes, std::string* error) {
+  return ReadHeader(bytes, error);
 }
 
 bool WritePng(const std::string& path, const Image& image) {

@@ -3,11 +3,13 @@
 #include "platform/base/log.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/render/camera.h"
+#include "platform/render/color_grade.h"
 #include "platform/render/font.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/render_system.h"
 #include "platform/render/render_interpolation.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
@@ -49,7 +51,9 @@ void RegisterRenderResources() {
                                        auto bytes = Resources::ReadFile(file);
                                        if (!bytes) return std::shared_ptr<Texture>();
                                        std::string error;
-                                       auto image = DecodeImage(*bytes, &error);
+                                       // Where nothing draws, the size is all anyone reads.
+                                       auto image = RenderSystem::NothingDraws() ? DecodeImageSize(*bytes, &error)
+                                                                                 : DecodeImage(*bytes, &error);
                                        if (!image) {
                                          Log::Error(Str("[Resources] Texture ", path, ": ", error));
                                          return std::shared_ptr<Texture>();
@@ -138,6 +142,7 @@ void RegisterRenderTypes() {
       .Field("backgroundColor", &Camera::backgroundColor)
       .Field("rect", &Camera::rect)
       .Field("layerCullDistances", &Camera::layerCullDistances);
+  Reflect<ColorGrade>("ColorGrade").Base<Behaviour>().Field("lut", &ColorGrade::lut);
   Reflect<Light>("Light")
       .Base<Behaviour>()
       .Field("color", &Light::color)

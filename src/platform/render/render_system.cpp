@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/base/log.h"
+#include "platform/base/runtime_platform.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl_backend.h"
 #include "platform/render/light.h"
@@ -74,6 +75,8 @@ RenderSystem& RenderSystem::Get() {
   static RenderSystem system;
   return system;
 }
+
+bool RenderSystem::NothingDraws() { return Platform::IsHeadless() && !Get().HasGpu(); }
 
 RenderSystem::RenderSystem() { SceneManager::Get().sceneLoaded.Add(this, &RenderSystem::SceneLoaded); }
 

@@ -50,6 +50,8 @@ class RenderSystem : public EngineSystem {
   // Closes the window and frees the GPU; the system then draws nothing.
   void Shutdown();
   bool HasGpu() const { return backend_ != nullptr; }
+  // A headless run with no GPU (no screenshot to take): nothing made for drawing is ever drawn.
+  static bool NothingDraws();
   Window* GetWindow() const { return window_.get(); }
 
   void BeginFrame() override;

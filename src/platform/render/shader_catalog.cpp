@@ -23,6 +23,14 @@ std::vector<ShaderDef> Build() {
   const ShaderProperty tex = T("_MainTex");
 
   add({"Lit", {"LIT", "FOG"}, {color, tex}, "_Color", BlendMode::Opaque, 2000, CullMode::Back, true});
+  add({"Facade",
+       {"LIT", "FOG", "FACADE", "GLOW"},
+       {color, tex, F("_Columns", 1), F("_Rows", 1), F("_Glow", 0)},
+       "_Color",
+       BlendMode::Opaque,
+       2000,
+       CullMode::Back,
+       true});
   add({"Unlit",
        {"FOG", "GRAYSCALE", "COLOR_AMP"},
        {color, tex, F("_GrayscaleFactor", 0), F("_ColorAmp", 1)},

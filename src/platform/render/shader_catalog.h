@@ -37,6 +37,8 @@ struct ShaderDef {
 
 // The shaders by name:
 //   Lit          lit by the scene's directional light and ambient, with fog (_Color, _MainTex)
+//   Facade       lit, from an atlas of _Columns x _Rows repeating tiles (a uv's whole part over
+//                256 picks the tile); bright texels shine by themselves as much as _Glow (0..1)
 //   Unlit        flat colour and texture, with fog (+ _GrayscaleFactor, _ColorAmp)
 //   Cutout       unlit, pixels under _Cutoff alpha are dropped
 //   Transparent  unlit, alpha blended (+ _GrayscaleFactor, _ColorAmp)

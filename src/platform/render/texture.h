@@ -12,8 +12,9 @@ namespace engine {
 enum class TextureWrap { Repeat, Clamp };
 enum class TextureFilter { Point, Bilinear, Trilinear };
 
-// An RGBA image for drawing (loaded from PNG or JPEG, or made in code). Texture coordinates
-// run from the bottom-left corner (0, 0) to the top-right (1, 1).
+// An RGBA image for drawing (loaded from PNG or JPEG, or made in code; where nothing draws, a
+// headless run without a GPU, only the size is loaded). Texture coordinates run from the bottom-left corner (0, 0) to the
+// top-right (1, 1).
 class Texture : public Resource {
  public:
   explicit Texture(Image image);

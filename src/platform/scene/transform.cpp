@@ -11,6 +11,7 @@ namespace engine {
 void Transform::SetLocalRotation(const Quaternion& q) {
   localRotation_ = glm::normalize(q);
   eulerHint_.reset();
+  Touch();
 }
 
 Vector3 Transform::LocalEulerAngles() const {
@@ -21,6 +22,7 @@ Vector3 Transform::LocalEulerAngles() const {
 void Transform::SetLocalEulerAngles(const Vector3& degrees) {
   localRotation_ = math::Euler(degrees);
   eulerHint_ = degrees;
+  Touch();
 }
 
 Transform* Transform::Parent() const {
@@ -35,6 +37,7 @@ Vector3 Transform::Position() const {
 void Transform::SetPosition(const Vector3& p) {
   const Transform* parent = Parent();
   localPosition_ = parent ? parent->InverseTransformPoint(p) : p;
+  Touch();
 }
 
 Quaternion Transform::Rotation() const {
@@ -158,6 +161,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     World::Get().ReleaseRoot(&owner_);
   }
   owner_.parent_ = newParent;
+  Touch();
   if (newParent) {
     newParent->children_.push_back(self);
   } else {
@@ -173,6 +177,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
   }
   owner_.UpdateActiveInHierarchy();
+}
+
+uint64_t Transform::NewestStampUp() const {
+  uint64_t newest = stamp_;
+  for (const Transform* t = Parent(); t; t = t->Parent()) newest = std::max(newest, t->stamp_);
+  return newest;
 }
 
 int Transform::ChildCount() const { return static_cast<int>(owner_.children_.size()); }

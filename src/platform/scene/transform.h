@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -15,20 +16,26 @@ enum class Space { World, Self };
 // changing one does not flip the other two.
 class Transform {
  public:
-  explicit Transform(GameObject& owner) : owner_(owner) {}
+  explicit Transform(GameObject& owner) : owner_(owner) { Touch(); }
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
   GameObject& gameObject() const { return owner_; }
 
   Vector3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+  void SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    Touch();
+  }
   Quaternion LocalRotation() const { return localRotation_; }
   void SetLocalRotation(const Quaternion& q);
   Vector3 LocalEulerAngles() const;
   void SetLocalEulerAngles(const Vector3& degrees);
   Vector3 LocalScale() const { return localScale_; }
-  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+  void SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    Touch();
+  }
 
   Vector3 Position() const;
   void SetPosition(const Vector3& p);
@@ -73,12 +80,24 @@ class Transform {
   bool IsChildOf(const Transform& other) const;
   int SiblingIndex() const;
 
+  // Change stamps, so that a reader can tell a pose it read before is still good without
+  // working it out again: every change of a transform's own pose or parent gives it a stamp
+  // newer than any before.
+  static uint64_t LatestStamp() { return latestStamp_; }
+  // The newest stamp of this transform and all above it: the world pose has not changed since
+  // a moment at which LatestStamp() was at least this.
+  uint64_t NewestStampUp() const;
+
  private:
   GameObject& owner_;
   Vector3 localPosition_{0.0f};
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1.0f};
   std::optional<Vector3> eulerHint_;
+  uint64_t stamp_ = 0;
+
+  void Touch() { stamp_ = ++latestStamp_; }
+  static inline uint64_t latestStamp_ = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "platform/base/log.h"
 #include "platform/render/bounds.h"
+#include "platform/render/render_system.h"
 
 using engine::Vector3;
 namespace math = engine::math;
@@ -72,7 +73,8 @@ int Skidmarks::AddSkidMark(const Vector3& position, const Vector3& normal, float
 }
 
 void Skidmarks::Update() {
-  if (!updated) return;
+  // Where nothing draws, no strips are built; the marks stay laid for a run that draws.
+  if (!updated || engine::RenderSystem::NothingDraws()) return;
   updated = false;
   RefreshMesh();
 }

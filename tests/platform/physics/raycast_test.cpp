@@ -75,6 +75,59 @@ TEST_F(RaycastTest, ReportsPointNormalAndDistance) {
   EXPECT_EQ(hit.rigidbody(), nullptr);
 }
 
+// Short rays down from just above boxes, as wheels cast them, land on the box's top exactly,
+// however large or turned the box; one that stops short of the top hits nothing.
+TEST_F(RaycastTest, ShortRaysLandOnBoxTopsExactly) {
+  struct Case {
+    const char* name;
+    Vector3 size;
+    float yaw;
+    Vector3 origin;
+    float reach;
+    float distance;  // -1 for a miss
+  };
+  const Case cases[] = {
+      {"SmallBox", Vector3(2, 1, 2), 0.0f, Vector3(0.3f, 1.36f, 0.2f), 0.53f, 0.36f},
+      {"TrackGround", Vector3(3000, 1, 3000), 0.0f, Vector3(-6.7f, 1.36f, 2.23f), 0.53f, 0.36f},
+      {"TrackGroundFarOut", Vector3(3000, 1, 3000), 0.0f, Vector3(1200.0f, 1.5f, -900.0f), 0.53f, 0.5f},
+      {"TurnedBarrier", Vector3(0.6f, 1.2f, 21.0f), -70.0f, Vector3(0.0f, 1.4f, 0.0f), 0.53f, 0.4f},
+      {"StopsShort", Vector3(3000, 1, 3000), 0.0f, Vector3(0.0f, 1.6f, 0.0f), 0.53f, -1.0f},
+  };
+  for (const Case& c : cases) {
+    // Its top at height 1.
+    GameObject* box = Box(c.name, Vector3(0, 1.0f - c.size.y * 0.5f, 0), c.size);
+    box->transform().SetEulerAngles(Vector3(0, c.yaw, 0));
+    box->SetLayer(kWalls);
+    RaycastHit hit;
+    const bool found = Physics::Raycast(c.origin, Vector3(0, -1, 0), hit, c.reach, 1u << kWalls);
+    if (c.distance < 0) {
+      EXPECT_FALSE(found) << c.name;
+    } else {
+      ASSERT_TRUE(found) << c.name;
+      EXPECT_EQ(hit.collider->gameObject().Name(), c.name);
+      EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.name;
+      EXPECT_NEAR(hit.point.y, 1.0f, 1e-4f) << c.name;
+      EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f) << c.name;
+    }
+    engine::Destroy(box);
+    Steps(1);
+  }
+}
+
+// A ray meeting a turned box's side reports that side's normal.
+TEST_F(RaycastTest, BoxSidesGiveTheirOwnNormals) {
+  GameObject* box = Box("Turned", Vector3(0, 1, -20), Vector3(2, 2, 2));
+  box->transform().SetEulerAngles(Vector3(0, 30, 0));
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vector3(0, 1, -10), Vector3(0, 0, -1), hit));
+  EXPECT_EQ(hit.collider->gameObject().Name(), "Turned");
+  const Vector3 expected = box->transform().Forward();
+  EXPECT_NEAR(hit.normal.x, expected.x, 1e-4f);
+  EXPECT_NEAR(hit.normal.z, expected.z, 1e-4f);
+  // The face's distance along the ray: the half width over the cosine of the turn.
+  EXPECT_NEAR(hit.distance, 10.0f - 1.0f / std::cos(glm::radians(30.0f)), 1e-3f);
+}
+
 TEST_F(RaycastTest, ReachLimitsTheRay) {
   RaycastHit hit;
   EXPECT_FALSE(Physics::Raycast(Vector3(0, 3, 0), Vector3(0, -1, 0), hit, 2.9f));

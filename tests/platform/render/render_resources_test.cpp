@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/base/app_paths.h"
+#include "platform/base/runtime_platform.h"
 #include "platform/render/camera.h"
 #include "platform/render/font.h"
 #include "platform/render/image_codec.h"
@@ -78,6 +79,24 @@ TEST_F(RenderResourcesTest, TexturesDecodeAndBrokenImagesAreReported) {
   EXPECT_EQ(Resources::Load<Texture>("Textures/Broken"), nullptr);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Texture Textures/Broken"));
   EXPECT_FALSE(DecodeImage("").has_value());
+}
+
+// Headless nothing draws: a texture keeps its size, which sprites and layouts read, but no
+// pixels; a broken image is still reported.
+TEST_F(RenderResourcesTest, HeadlessTexturesKeepTheirSizeOnly) {
+  WriteImage("Textures/Wide.png", 6, 3);
+  Write("Textures/Broken.png", "\x89PNG\r\n\x1a\nnot really");
+  Platform::SetHeadless(true);
+  auto texture = Resources::Load<Texture>("Textures/Wide");
+  testing_support::LogCapture log;
+  auto broken = Resources::Load<Texture>("Textures/Broken");
+  Platform::SetHeadless(false);
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->Width(), 6);
+  EXPECT_EQ(texture->Height(), 3);
+  EXPECT_TRUE(texture->Pixels().rgba.empty());
+  EXPECT_EQ(broken, nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Texture Textures/Broken"));
 }
 
 TEST_F(RenderResourcesTest, MaterialsLoadWithTheirTexturesAndNames) {

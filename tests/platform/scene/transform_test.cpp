@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "scene_probe.h"
 
 namespace scene_test {
@@ -170,6 +173,55 @@ TEST_F(TransformTest, RotateAroundMovesAndTurns) {
   t.RotateAround(Vector3(0, 0, 0), Vector3(0, 1, 0), 90);
   ExpectVecNear(Vector3(5, 0, 0), t.Position());
   ExpectVecNear(Vector3(1, 0, 0), t.Forward());
+}
+
+}  // namespace
+}  // namespace scene_test
+
+namespace scene_test {
+namespace {
+
+// Readers that keep a pose check the stamps: every way of moving a node, or a node above it,
+// must make its newest stamp newer; reading must not.
+TEST_F(TransformTest, EveryMoveOfANodeOrItsParentsRenewsItsStamp) {
+  Transform& other = GameObject::Create("Other")->transform();
+  struct Case {
+    const char* name;
+    std::function<void()> move;
+  };
+  const std::vector<Case> cases = {
+      {"SetLocalPosition", [&] { child->SetLocalPosition(Vector3(1, 0, 0)); }},
+      {"SetLocalRotation", [&] { child->SetLocalRotation(math::Euler(Vector3(0, 10, 0))); }},
+      {"SetLocalEulerAngles", [&] { child->SetLocalEulerAngles(Vector3(5, 0, 0)); }},
+      {"SetLocalScale", [&] { child->SetLocalScale(Vector3(3.0f)); }},
+      {"SetPosition", [&] { child->SetPosition(Vector3(4, 5, 6)); }},
+      {"SetRotation", [&] { child->SetRotation(math::Euler(Vector3(0, 0, 20))); }},
+      {"SetEulerAngles", [&] { child->SetEulerAngles(Vector3(0, 30, 0)); }},
+      {"SetPositionAndRotation", [&] { child->SetPositionAndRotation(Vector3(1.0f), Quaternion(1, 0, 0, 0)); }},
+      {"SetForward", [&] { child->SetForward(Vector3(1, 0, 0)); }},
+      {"Translate", [&] { child->Translate(Vector3(0, 0, 1)); }},
+      {"Rotate", [&] { child->Rotate(Vector3(0, 15, 0)); }},
+      {"RotateAround", [&] { child->RotateAround(Vector3(0.0f), Vector3(0, 1, 0), 15.0f); }},
+      {"LookAt", [&] { child->LookAt(Vector3(10, 0, 10)); }},
+      {"ParentMoved", [&] { parent->SetPosition(Vector3(-1, 0, 0)); }},
+      {"ParentTurned", [&] { parent->Rotate(Vector3(0, 5, 0)); }},
+      {"ReParented", [&] { child->SetParent(&other); }},
+      {"BackUnderParent", [&] { child->SetParent(parent, false); }},
+  };
+  for (const Case& c : cases) {
+    const uint64_t before = child->NewestStampUp();
+    EXPECT_LE(before, Transform::LatestStamp()) << c.name;
+    c.move();
+    EXPECT_GT(child->NewestStampUp(), before) << c.name;
+    EXPECT_EQ(child->NewestStampUp(), Transform::LatestStamp()) << c.name;
+  }
+  const uint64_t settled = child->NewestStampUp();
+  (void)child->Position();
+  (void)child->Rotation();
+  (void)child->LossyScale();
+  (void)child->TransformPoint(Vector3(1.0f));
+  other.SetPosition(Vector3(7, 7, 7));
+  EXPECT_EQ(child->NewestStampUp(), settled) << "reading it or moving an unrelated node leaves it";
 }
 
 }  // namespace

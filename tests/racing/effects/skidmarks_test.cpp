@@ -5,6 +5,7 @@
 
 #include "core/materials/project_materials.h"
 #include "core/register_types.h"
+#include "platform/base/runtime_platform.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/register_types.h"
 #include "racing/effects/register_types.h"
@@ -218,6 +219,17 @@ TEST_F(SkidmarksTest, MeshRebuiltOnlyInFramesWithNewMarks) {
   EXPECT_EQ(marks->AddSkidMark(Vector3(0.0f), kUp, 0.0f, 3), -1);
   Frames(1);
   EXPECT_EQ(Mesh().Version(), version);
+}
+
+TEST_F(SkidmarksTest, HeadlessRunsLayMarksButBuildNoMesh) {
+  engine::Platform::SetHeadless(true);
+  Strip(4);
+  Frames(1);
+  EXPECT_TRUE(Mesh().Triangles().empty());
+  // The marks wait for a run that draws them.
+  engine::Platform::SetHeadless(false);
+  Frames(1);
+  EXPECT_EQ(Mesh().Triangles().size(), 3u * 6u);
 }
 
 TEST_F(SkidmarksTest, LoggingReportsTheCounts) {

@@ -93,8 +93,13 @@ TEST_F(NitroTest, ReleasingTheRequestPutsNitroOut) {
 TEST_F(NitroTest, NitroDoublesTheThrottlePush) {
   Input(*car).throttle = 1;
   StepProbe* probe = Probe(*car);
+  // Rolling forward first: a car at rest may creep backwards by a hair, and a push from behind
+  // its zero is four times as strong.
   Steps(1);
-  const float plain = probe->written.back().z - 0.0f;
+  const float rolling = probe->written.back().z;
+  ASSERT_GT(rolling, 0.0f);
+  Steps(1);
+  const float plain = probe->written.back().z - rolling;
   const float start = probe->written.back().z;
   Input(*car).nitro = true;
   Steps(1);
