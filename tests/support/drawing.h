@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <optional>
 
@@ -66,6 +68,13 @@ class Drawing {
   }
 
   bool started() const { return started_; }
+
+  // The frame drawn last; an empty picture, and a failure, when there is none.
+  static engine::Image LastFrame() {
+    auto frame = engine::RenderSystem::Get().ReadFrame();
+    EXPECT_TRUE(frame.has_value());
+    return frame.value_or(engine::Image{});
+  }
 
  private:
   bool started_ = false;

@@ -33,9 +33,7 @@ class ConsentScreenshotTest : public ConsentScreenTest {
 
   engine::Image Shoot(const std::string& what) {
     Frames(2);
-    auto frame = engine::RenderSystem::Get().ReadFrame();
-    EXPECT_TRUE(frame.has_value());
-    engine::Image image = frame.value_or(engine::Image{});
+    engine::Image image = testing_support::Drawing::LastFrame();
     const std::string path = std::string(CONSENT_SHOT_DIR) + "/consent_" + what + ".png";
     EXPECT_TRUE(engine::WritePng(path, image)) << path;
     EXPECT_EQ(image.width, width_);

@@ -46,9 +46,7 @@ class MenuScreenshotTest : public FrontendTest, public ::testing::WithParamInter
 
   engine::Image Shoot(const std::string& what) {
     Frames(2);
-    auto frame = engine::RenderSystem::Get().ReadFrame();
-    EXPECT_TRUE(frame.has_value());
-    engine::Image image = frame.value_or(engine::Image{});
+    engine::Image image = testing_support::Drawing::LastFrame();
     const std::string path = std::string(MENU_SHOT_DIR) + "/menu_" + what + "_" + GetParam().name + ".png";
     EXPECT_TRUE(engine::WritePng(path, image)) << path;
     EXPECT_EQ(image.width, GetParam().width);

@@ -53,9 +53,7 @@ class GlTest : public testing_support::EngineTest {
 
   static engine::Image Frame() {
     engine::FrameLoop::RunFrames(1);
-    auto frame = engine::RenderSystem::Get().ReadFrame();
-    EXPECT_TRUE(frame.has_value());
-    return frame.value_or(engine::Image{});
+    return testing_support::Drawing::LastFrame();
   }
 
  private:

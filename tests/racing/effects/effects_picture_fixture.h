@@ -37,9 +37,7 @@ class EffectsPictureTest : public VehicleTest {
   engine::Image Shoot(const std::string& name) {
     drawing.Join();
     Steps(2);
-    auto frame = engine::RenderSystem::Get().ReadFrame();
-    EXPECT_TRUE(frame.has_value());
-    engine::Image image = frame.value_or(engine::Image{});
+    engine::Image image = testing_support::Drawing::LastFrame();
     engine::WritePng(std::string(EFFECTS_SHOT_DIR) + "/" + name, image);
     return image;
   }

@@ -54,9 +54,7 @@ class HudScreenshotTest : public OverlayRaceTest {
   engine::Image Shoot(const std::string& name) {
     drawing.Join();
     Frames(2);
-    auto frame = engine::RenderSystem::Get().ReadFrame();
-    EXPECT_TRUE(frame.has_value());
-    engine::Image image = frame.value_or(engine::Image{});
+    engine::Image image = testing_support::Drawing::LastFrame();
     const std::string path = std::string(HUD_SHOT_DIR) + "/" + name;
     EXPECT_TRUE(engine::WritePng(path, image)) << path;
     return image;
