@@ -27,7 +27,7 @@ void Prepare() {
   engine::AppPaths::SetAssetRoot(VELMO_ASSET_DIR);
   RegisterGameTypes();
   RaceSwitches::autopilot = true;
-  RaceSwitches::menuMissing = [] { engine::Application::Quit(); };
+  RaceSwitches::quitWithoutMenu = true;
 }
 
 double PeakResidentMegabytes() {

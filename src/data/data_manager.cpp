@@ -1,10 +1,12 @@
 #include "data/data_manager.h"
 
 #include "core/extensions/persistent_anchor.h"
+#include "data/design_field.h"
 #include "data/design_json.h"
 #include "data/design_template.h"
 #include "platform/base/global_state.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/world.h"
 
 engine::Ref<DataManager> DataManager::instance;
@@ -75,4 +77,12 @@ void from_json(const nlohmann::json& json, DataManager& root) {
   design::Read(json, "DataManager", "carDataManager", root.carDataManager);
   design::Read(json, "DataManager", "chapterDataManager", root.chapterDataManager);
   design::Read(json, "DataManager", "achievementManager", root.achievementManager);
+}
+
+void DataManager::DeclareType() {
+  engine::Reflect<DataManager>("DataManager")
+      .Base<engine::Behaviour>()
+      .Field("carDataManager", &DataManager::carDataManager)
+      .Field("chapterDataManager", &DataManager::chapterDataManager)
+      .Field("achievementManager", &DataManager::achievementManager);
 }

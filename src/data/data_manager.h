@@ -13,6 +13,8 @@
 // once under the persistent anchor.
 class DataManager : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static constexpr const char* templatePath = "Prefabs/DataManager";
 
   CarDataManager carDataManager;

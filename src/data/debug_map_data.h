@@ -7,6 +7,8 @@
 // "Prefabs/DebugMapData", made on first use under the persistent anchor.
 class DebugMapData : public MapData, public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static constexpr const char* templatePath = "Prefabs/DebugMapData";
 
   // Never fails: without a readable template the debug map keeps the default map values.

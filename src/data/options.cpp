@@ -92,6 +92,7 @@ float Options::SoundVolume() { return mute ? 0.0f : soundVolume; }
 void Options::SetSoundVolume(float value) {
   if (value == soundVolume) return;
   soundVolume = value;
+  SoundVolumeSetting::Set(SoundVolume());
   EventExtensions::Fire(SoundVolumeChangedEvent);
 }
 
@@ -124,6 +125,7 @@ void Options::SetGyroSensitivity(float value) {
 
 void Options::SetMute(bool value) {
   mute = value;
+  SoundVolumeSetting::Set(SoundVolume());
   EventExtensions::Fire(MusicVolumeChangedEvent);
   EventExtensions::Fire(SoundVolumeChangedEvent);
 }
@@ -153,7 +155,7 @@ void Options::Load() {
     engine::Log::Error("[Options] Error while loading: " + error);
     Reset();
   }
-  SoundVolumeSetting::Install(&Options::SoundVolume, &SoundVolumeChangedEvent);
+  SoundVolumeSetting::Set(SoundVolume());
 }
 
 void Options::Save() {

@@ -5,6 +5,7 @@
 #include "data/enum_names.h"
 #include "platform/base/global_state.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 
 engine::Ref<SpriteManager> SpriteManager::instance;
 
@@ -66,4 +67,43 @@ SpriteManager::SpriteRef SpriteManager::GetDefaultSpriteClone() const { return C
 SpriteManager::SpriteRef SpriteManager::GetCarSprite(CarModel carModel) const {
   engine::Log::Info(engine::Str("[CarDisplay] Pic not found for: ", EnumName(carModel)));
   return defaultSprite;
+}
+
+void SpriteManager::DeclareType() {
+  engine::Reflect<SpriteManager>("SpriteManager")
+      .Base<engine::Behaviour>()
+      .Field("menuSquareButtonGreen", &SpriteManager::menuSquareButtonGreen)
+      .Field("menuSquareButtonGray", &SpriteManager::menuSquareButtonGray)
+      .Field("menuVipDark", &SpriteManager::menuVipDark)
+      .Field("menuGoldDark", &SpriteManager::menuGoldDark)
+      .Field("menuVipLight", &SpriteManager::menuVipLight)
+      .Field("menuGoldLight", &SpriteManager::menuGoldLight)
+      .Field("menuLightGreen", &SpriteManager::menuLightGreen)
+      .Field("menuLightRed", &SpriteManager::menuLightRed)
+      .Field("menuTrophyIconGold", &SpriteManager::menuTrophyIconGold)
+      .Field("menuTrophyIconSilver", &SpriteManager::menuTrophyIconSilver)
+      .Field("menuTrophyIconBronze", &SpriteManager::menuTrophyIconBronze)
+      .Field("menuTrophyIconNone", &SpriteManager::menuTrophyIconNone)
+      .Field("menuIconLockedLight", &SpriteManager::menuIconLockedLight)
+      .Field("menuIconPlayLight", &SpriteManager::menuIconPlayLight)
+      .Field("menuLightClock", &SpriteManager::menuLightClock)
+      .Field("menuLightBuy", &SpriteManager::menuLightBuy)
+      .Field("menuButtonLongGreen", &SpriteManager::menuButtonLongGreen)
+      .Field("menuButtonLongYellow", &SpriteManager::menuButtonLongYellow)
+      .Field("menuButtonLongGray", &SpriteManager::menuButtonLongGray)
+      .Field("modePicClassic", &SpriteManager::modePicClassic)
+      .Field("modePicDuel", &SpriteManager::modePicDuel)
+      .Field("modePicCheckpoints", &SpriteManager::modePicCheckpoints)
+      .Field("modePicElimination", &SpriteManager::modePicElimination)
+      .Field("modePicDestruction", &SpriteManager::modePicDestruction)
+      .Field("mapPicDebug", &SpriteManager::mapPicDebug)
+      .Field("menuWrenchLight", &SpriteManager::menuWrenchLight)
+      .Field("menuPlusLight", &SpriteManager::menuPlusLight)
+      .Field("menuStarDark", &SpriteManager::menuStarDark)
+      .Field("menuStarLight", &SpriteManager::menuStarLight)
+      .Field("menuLightOrange", &SpriteManager::menuLightOrange)
+      .Field("menuIconLockedDark", &SpriteManager::menuIconLockedDark)
+      .Field("modeSprites", &SpriteManager::modeSprites)
+      .Field("defaultSprite", &SpriteManager::defaultSprite)
+      .Field("otherSprites", &SpriteManager::otherSprites);
 }

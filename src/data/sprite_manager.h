@@ -14,6 +14,8 @@
 // for the whole run. The menus and the race loading screen take their icons from here.
 class SpriteManager : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   using SpriteRef = std::shared_ptr<engine::Sprite>;
   static constexpr const char* templatePath = "Prefabs/SpriteManager";
 

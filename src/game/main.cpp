@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   RegisterGameTypes();
   // Without a menu scene a headless run ends when the race is over.
   if (line->headless) {
-    RaceSwitches::menuMissing = [] { engine::Application::Quit(); };
+    RaceSwitches::quitWithoutMenu = true;
     EndHeadlessRunsInTheMenu();
   }
   bool badMap = false;

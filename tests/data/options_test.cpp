@@ -169,10 +169,12 @@ TEST_F(OptionsTest, TheSoundPlayerReadsTheLoadedVolume) {
   Store().SetFloat("OptionsSoundVol", 0.4f);
   Options::Load();
   EXPECT_FLOAT_EQ(SoundVolumeSetting::Volume(), 0.4f);
-  EXPECT_EQ(SoundVolumeSetting::ChangedEvent(), &Options::SoundVolumeChangedEvent);
   Options::SetMute(true);
   EXPECT_FLOAT_EQ(SoundVolumeSetting::Volume(), 0.0f);
   Options::SetMute(false);
+  EXPECT_FLOAT_EQ(SoundVolumeSetting::Volume(), 0.4f);
+  Options::SetSoundVolume(0.9f);
+  EXPECT_FLOAT_EQ(SoundVolumeSetting::Volume(), 0.9f);
 }
 
 TEST_F(OptionsTest, MuteReadsZeroAndKeepsTheVolumes) {

@@ -4,6 +4,7 @@
 #include "core/extensions/persistent_anchor.h"
 #include "platform/base/global_state.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 
 EventExtensions::EventDelegate AppStateEventDispatcher::WillPause;
 EventExtensions::EventDelegate AppStateEventDispatcher::WillResume;
@@ -40,4 +41,8 @@ void AppStateEventDispatcher::OnApplicationFocus(bool focused) {
 void AppStateEventDispatcher::OnApplicationQuit() {
   engine::Log::Info(GetTag() + "Will quit");
   EventExtensions::Fire(WillQuit);
+}
+
+void AppStateEventDispatcher::DeclareType() {
+  engine::Reflect<AppStateEventDispatcher>("AppStateEventDispatcher").Base<engine::Behaviour>();
 }

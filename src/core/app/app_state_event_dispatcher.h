@@ -8,6 +8,8 @@
 // Turns the application's pause, focus and quit notices into static events.
 class AppStateEventDispatcher : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static EventExtensions::EventDelegate WillPause;
   static EventExtensions::EventDelegate WillResume;
   static EventExtensions::EventDelegate WillLoseFocus;

@@ -1,6 +1,7 @@
 #include "core/app/event_mask_disabler.h"
 
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 
@@ -10,4 +11,8 @@ void EventMaskDisabler::OnCreate() {
   } else {
     engine::Log::Info("No cam found in: " + gameObject().Name());
   }
+}
+
+void EventMaskDisabler::DeclareType() {
+  engine::Reflect<EventMaskDisabler>("EventMaskDisabler").Base<engine::Behaviour>();
 }

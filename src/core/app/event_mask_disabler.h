@@ -5,5 +5,7 @@
 // reach controls only through the touch dispatchers), so this only reports what it finds.
 class EventMaskDisabler : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   void OnCreate() override;
 };

@@ -4,5 +4,7 @@
 // Asks for 60 frames per second when it is created.
 class FramerateSetter : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   void OnCreate() override;
 };

@@ -1,6 +1,7 @@
 #include "core/app/hide_navigation_bar.h"
 
 #include "platform/base/runtime_platform.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 
 void HideNavigationBar::Start() {
@@ -21,4 +22,8 @@ void HideNavigationBar::OnApplicationPause(bool paused) {
 
 void HideNavigationBar::OnApplicationFocus(bool focused) {
   if (focused) Hide();
+}
+
+void HideNavigationBar::DeclareType() {
+  engine::Reflect<HideNavigationBar>("HideNavigationBar").Base<engine::Behaviour>().Method("Hide", &HideNavigationBar::Hide);
 }

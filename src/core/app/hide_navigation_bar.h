@@ -8,6 +8,8 @@
 // app comes back from the background.
 class HideNavigationBar : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static constexpr const char* kPluginClass = "com.vx.hidenavigationbar.EnginePlugin";
 
   void Start() override;

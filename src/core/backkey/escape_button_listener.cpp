@@ -4,6 +4,7 @@
 #include "platform/base/global_state.h"
 #include "platform/base/runtime_platform.h"
 #include "platform/input/input.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 
 EventExtensions::EventDelegate EscapeButtonListener::EscapeEvent;
@@ -24,4 +25,9 @@ void EscapeButtonListener::Create() {
 
 void EscapeButtonListener::Update() {
   if (engine::Input::BackKeyDown()) EventExtensions::Fire(EscapeEvent);
+}
+
+void EscapeButtonListener::DeclareType() {
+
+  engine::Reflect<EscapeButtonListener>("EscapeButtonListener").Base<engine::Behaviour>();
 }

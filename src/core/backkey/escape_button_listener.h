@@ -7,6 +7,8 @@
 // no back key, so none is made there.
 class EscapeButtonListener : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static EventExtensions::EventDelegate EscapeEvent;
 
   static void Create();

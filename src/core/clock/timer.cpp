@@ -6,6 +6,7 @@
 #include "core/extensions/save_text.h"
 #include "platform/base/global_state.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/time/game_time.h"
 
 float Timer::time = 0.0f;
@@ -95,4 +96,13 @@ std::string Timer::FormatSeconds(float seconds) {
   builder += ':';
   AppendTwoDigits(builder, s % 60);
   return builder;
+}
+
+void Timer::DeclareType() {
+
+  engine::Reflect<Timer>("Timer")
+      .Base<engine::Behaviour>()
+      .Method("Run", &Timer::Run)
+      .Method("Stop", &Timer::Stop)
+      .Method("ResetTime", &Timer::ResetTime);
 }

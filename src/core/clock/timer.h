@@ -8,6 +8,8 @@
 // times. One per race scene.
 class Timer : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static Timer* Instance() { return instance.Get(); }
   // Race time in seconds.
   static float time;

@@ -1,6 +1,7 @@
 #include "core/debug/audio_test.h"
 
 #include "platform/audio/audio_source.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/debug_gui.h"
 
 void AudioTest::Update() {
@@ -10,4 +11,8 @@ void AudioTest::Update() {
   if (!played) return;
   if (normal) played->SetPitch(1.0f);
   if (reverse) played->SetPitch(-1.0f);
+}
+
+void AudioTest::DeclareType() {
+  engine::Reflect<AudioTest>("AudioTest").Base<engine::Behaviour>().Field("source", &AudioTest::source);
 }

@@ -10,6 +10,8 @@ class AudioSource;
 // pitch -1, which the audio layer plays as pitch 0: it has no reverse playback).
 class AudioTest : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<engine::AudioSource> source;
 
   void Update() override;

@@ -1,6 +1,7 @@
 #include "core/debug/debug_raycaster.h"
 
 #include "platform/physics/physics.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/debug_lines.h"
 
 namespace {
@@ -33,4 +34,12 @@ void DebugRaycaster::Update() {
       }
     }
   }
+}
+
+void DebugRaycaster::DeclareType() {
+  engine::Reflect<DebugRaycaster>("DebugRaycaster")
+      .Base<engine::Behaviour>()
+      .Field("tf", &DebugRaycaster::tf)
+      .Field("distance", &DebugRaycaster::distance)
+      .Field("factor", &DebugRaycaster::factor);
 }

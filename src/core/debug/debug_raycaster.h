@@ -7,6 +7,8 @@
 // yellow, red for a miss).
 class DebugRaycaster : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<engine::GameObject> tf;  // its own object unless set
   float distance = 5.0f;
   float factor = 0.05f;  // spacing of the grid

@@ -2,6 +2,7 @@
 
 #include "core/debug/stopwatch.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/debug_gui.h"
 
 void DelegateTest::Update() {
@@ -20,4 +21,11 @@ void DelegateTest::RunTries() {
   watch.Restart();
   plus += kTotal;
   engine::Log::Info(engine::Str("Try 3: ", watch.ElapsedMilliseconds()));
+}
+
+void DelegateTest::DeclareType() {
+  engine::Reflect<DelegateTest>("DelegateTest")
+      .Base<engine::Behaviour>()
+      .Field("tries", &DelegateTest::tries)
+      .Field("plus", &DelegateTest::plus);
 }

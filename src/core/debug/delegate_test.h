@@ -8,6 +8,8 @@
 // 10,000,000 calls through a callback adding 2.
 class DelegateTest : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static constexpr int kCalls = 10000000;
   static constexpr int64_t kTotal = 20000000;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/base/runtime_platform.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/debug_lines.h"
 
 namespace {
@@ -47,4 +48,8 @@ void PointsGizmos::OnDrawGizmos() {
     engine::DebugLines::Draw(from, to, color);
     DrawWireSphere(to, kSphereRadius, color);
   }
+}
+
+void PointsGizmos::DeclareType() {
+  engine::Reflect<PointsGizmos>("PointsGizmos").Base<engine::Behaviour>().Field("color", &PointsGizmos::color);
 }

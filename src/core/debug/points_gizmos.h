@@ -10,6 +10,8 @@
 // platform (the desktop's, unless told otherwise) draws it, with debug lines every frame.
 class PointsGizmos : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Color color = engine::Color::White();
   // The active descendants, depth first, without the object itself; gathered at each drawing.
   std::vector<engine::Ref<engine::GameObject>> path;

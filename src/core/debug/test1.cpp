@@ -6,6 +6,7 @@
 
 #include "core/debug/stopwatch.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/debug_gui.h"
 
 namespace {
@@ -79,4 +80,12 @@ void Test1::RunTest2() {
   for (float item : list) value = item;
   LogTime("Test2-list-3: ", watch);
   engine::Log::Info(FloatText(value));
+}
+
+void Test1::DeclareType() {
+  engine::Reflect<Test1>("Test1")
+      .Base<engine::Behaviour>()
+      .Field("test2", &Test1::test2)
+      .Field("iterations", &Test1::iterations)
+      .Field("testItemCount", &Test1::testItemCount);
 }

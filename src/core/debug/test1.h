@@ -9,6 +9,8 @@
 // "Test2" reading back an array and a list of 10,000,000 floats.
 class Test1 : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static constexpr int kSteps = 10000000;
 
   engine::Ref<Test2> test2;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/reflect/type_registry.h"
 #include "platform/render/text_mesh.h"
 #include "platform/time/game_time.h"
 
@@ -42,4 +43,15 @@ void TextMeshFPS::Show() {
   }
   accum = 0.0f;
   frames = 0;
+}
+
+void TextMeshFPS::DeclareType() {
+
+  engine::Reflect<TextMeshFPS>("TextMeshFPS")
+      .Base<engine::Behaviour>()
+      .Field("updateColor", &TextMeshFPS::updateColor)
+      .Field("frequency", &TextMeshFPS::frequency)
+      .Field("nbDecimal", &TextMeshFPS::nbDecimal)
+      .Field("display", &TextMeshFPS::display)
+      .Routine("FPS", &TextMeshFPS::FPS);
 }

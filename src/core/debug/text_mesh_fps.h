@@ -12,6 +12,8 @@ class TextMesh;
 // A frame-rate readout on a text mesh, refreshed every `frequency` seconds of real time.
 class TextMeshFPS : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   bool updateColor = true;
   float frequency = 0.5f;
   int nbDecimal = 1;

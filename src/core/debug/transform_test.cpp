@@ -3,6 +3,7 @@
 #include "core/debug/stopwatch.h"
 #include "platform/base/log.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/debug_gui.h"
 
 namespace {
@@ -44,4 +45,12 @@ void TransformTest::RunLoops() {
   } else {
     engine::Log::Warning("[TransformTest] No body to push");
   }
+}
+
+void TransformTest::DeclareType() {
+  engine::Reflect<TransformTest>("TransformTest")
+      .Base<engine::Behaviour>()
+      .Field("tf", &TransformTest::tf)
+      .Field("rb", &TransformTest::rb)
+      .Field("iterations", &TransformTest::iterations);
 }

@@ -12,6 +12,8 @@ class Rigidbody;
 // every step against writing them once after working on a copy.
 class TransformTest : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static constexpr int64_t kSteps = 10000001;
 
   engine::Ref<engine::GameObject> tf;

@@ -4,6 +4,7 @@
 #include "core/extensions/persistent_anchor.h"
 #include "core/sound/sound_volume_setting.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 
 engine::Ref<SFXManager> SFXManager::instance;
 
@@ -31,14 +32,10 @@ void SFXManager::Start() {
     engine::Log::Warning("[SFXManager] No bonus sound set");
   }
   RefreshVolumes();
-  subscribedEvent = SoundVolumeSetting::ChangedEvent();
-  if (subscribedEvent) subscribedEvent->Add(this, &SFXManager::RefreshVolumes);
+  SoundVolumeSetting::ChangedEvent.Add(this, &SFXManager::RefreshVolumes);
 }
 
-void SFXManager::OnDestroy() {
-  if (subscribedEvent) subscribedEvent->Remove(this, &SFXManager::RefreshVolumes);
-  subscribedEvent = nullptr;
-}
+void SFXManager::OnDestroy() { SoundVolumeSetting::ChangedEvent.Remove(this, &SFXManager::RefreshVolumes); }
 
 void SFXManager::RefreshVolumes() {
   const float volume = SoundVolumeSetting::Volume();
@@ -52,4 +49,15 @@ void SFXManager::PlayButtonSound() {
 
 void SFXManager::PlayBonusSound() {
   if (bonusSound) bonusSound->Play();
+}
+
+void SFXManager::DeclareType() {
+  engine::Reflect<SFXManager>("SFXManager")
+      .Base<engine::Behaviour>()
+      .Field("buttonSound", &SFXManager::buttonSound)
+      .Field("bonusSound", &SFXManager::bonusSound)
+      .Method("RefreshVolumes", &SFXManager::RefreshVolumes)
+      .Method("PlayButtonSound", &SFXManager::PlayButtonSound)
+      .Method("PlayBonusSound", &SFXManager::PlayBonusSound)
+      .Method("PlayLevelSound", &SFXManager::PlayLevelSound);
 }

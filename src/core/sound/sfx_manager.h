@@ -1,5 +1,4 @@
 #pragma once
-#include "core/extensions/event_extensions.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/ref.h"
@@ -8,6 +7,8 @@
 // and kept at the player's sound volume.
 class SFXManager : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static constexpr const char* templatePath = "Prefabs/SFXManager";
 
   // The player, made when there is none; none when its template cannot be made.
@@ -32,5 +33,4 @@ class SFXManager : public engine::Behaviour {
 
  private:
   static engine::Ref<SFXManager> instance;
-  EventExtensions::EventDelegate* subscribedEvent = nullptr;
 };

@@ -2,8 +2,8 @@
 
 #include "platform/base/global_state.h"
 
-std::function<float()> SoundVolumeSetting::read;
-EventExtensions::EventDelegate* SoundVolumeSetting::changedEvent = nullptr;
+EventExtensions::EventDelegate SoundVolumeSetting::ChangedEvent;
+float SoundVolumeSetting::volume = 1.0f;
 
 namespace {
 const engine::GlobalState::SignUp reset([] {
@@ -11,12 +11,12 @@ const engine::GlobalState::SignUp reset([] {
 });
 }  // namespace
 
-void SoundVolumeSetting::Install(std::function<float()> readVolume,
-                                 EventExtensions::EventDelegate* event) {
-  read = std::move(readVolume);
-  changedEvent = event;
+void SoundVolumeSetting::Set(float value) {
+  volume = value;
+  EventExtensions::Fire(ChangedEvent);
 }
 
-void SoundVolumeSetting::Reset() { Install(nullptr, nullptr); }
-
-float SoundVolumeSetting::Volume() { return read ? read() : 1.0f; }
+void SoundVolumeSetting::Reset() {
+  volume = 1.0f;
+  ChangedEvent.Clear();
+}

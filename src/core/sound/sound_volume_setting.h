@@ -1,20 +1,19 @@
 #pragma once
-#include <functional>
-
 #include "core/extensions/event_extensions.h"
 
-// The player's sound-effects volume, as the settings hold it. The settings live above the core,
-// so they fill this in at start; until then the volume is 1 and nothing announces changes.
+// The player's sound-effects volume as the core's sound players read it. The settings live
+// above the core and write it here when they load and whenever the volume or the mute changes;
+// until then the volume is 1.
 class SoundVolumeSetting {
  public:
-  static void Install(std::function<float()> read, EventExtensions::EventDelegate* changedEvent);
+  // Raised by every Set.
+  static EventExtensions::EventDelegate ChangedEvent;
+
+  static float Volume() { return volume; }
+  static void Set(float value);
+  // The start-up value, with no listeners.
   static void Reset();
 
-  static float Volume();
-  // Raised whenever the volume changes; none until installed.
-  static EventExtensions::EventDelegate* ChangedEvent() { return changedEvent; }
-
  private:
-  static std::function<float()> read;
-  static EventExtensions::EventDelegate* changedEvent;
+  static float volume;
 };

@@ -7,6 +7,8 @@
 // Calls `control`'s method named `methodToCall` when touched.
 class Button : public Touchable {
  public:
+  static void DeclareType();
+
   engine::Ref<engine::Behaviour> control;
   std::string methodToCall;
 

@@ -6,6 +6,7 @@
 #include "core/touch/touch_hit_test.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 
@@ -98,4 +99,12 @@ void MTouchSCamController::Clear() {
   for (const auto& [finger, control] : held) {
     if (MultiTouchable* live = control.Get()) live->OnTouchUp();
   }
+}
+
+void MTouchSCamController::DeclareType() {
+  engine::Reflect<MTouchSCamController>("MTouchSCamController")
+      .Base<engine::Behaviour>()
+      .Field("cam", &MTouchSCamController::cam)
+      .Field("layerMask", &MTouchSCamController::layerMask)
+      .Field("distance", &MTouchSCamController::distance);
 }

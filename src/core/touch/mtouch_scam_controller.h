@@ -13,6 +13,8 @@ class Camera;
 // goes down gets that finger's moves and its end, so two fingers can hold two controls.
 class MTouchSCamController : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<engine::Camera> cam;
   uint32_t layerMask = 0xFFFFFFFFu;
   uint32_t layerMaskVal = 0;

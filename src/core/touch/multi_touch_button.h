@@ -7,6 +7,8 @@
 // Calls `control`'s method named `methodToCall` when a finger goes down on it.
 class MultiTouchButton : public MultiTouchable {
  public:
+  static void DeclareType();
+
   engine::Ref<engine::Behaviour> control;
   std::string methodToCall;
 

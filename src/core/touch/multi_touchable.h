@@ -6,6 +6,8 @@
 // pixels from the bottom-left corner.
 class MultiTouchable : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   virtual void OnTouchDown(const engine::Vector2& position) {}
   virtual void OnTouchDrag(const engine::Vector2& position) {}
   virtual void OnTouchUp() {}

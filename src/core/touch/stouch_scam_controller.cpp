@@ -3,6 +3,7 @@
 #include "core/touch/touch_hit_test.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 
@@ -63,4 +64,12 @@ void STouchSCamController::Release() {
   Touchable* held = touchedObject.Get();
   touchedObject.Reset();
   if (held) held->OnTouchUp();
+}
+
+void STouchSCamController::DeclareType() {
+  engine::Reflect<STouchSCamController>("STouchSCamController")
+      .Base<engine::Behaviour>()
+      .Field("cam", &STouchSCamController::cam)
+      .Field("layerMask", &STouchSCamController::layerMask)
+      .Field("distance", &STouchSCamController::distance);
 }

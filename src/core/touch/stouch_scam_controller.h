@@ -14,6 +14,8 @@ class Camera;
 // forgotten.
 class STouchSCamController : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   // The control the current touch began on.
   engine::Ref<Touchable> touchedObject;
   // The main camera when the scene sets none.

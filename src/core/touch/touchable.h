@@ -5,6 +5,8 @@
 // position reads it from the input itself.
 class Touchable : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   virtual void OnTouchDown() {}
   // The touch moved, wherever it is now.
   virtual void OnTouchDrag() {}

@@ -4,6 +4,7 @@
 
 #include "platform/animation/named_call.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/game_time.h"
 
@@ -87,6 +88,13 @@ void Animator::Update() {
   time_ = to;
   clip.Apply(gameObject(), static_cast<float>(time_));
   if (to > from || first) FireEvents(clip, from, to, first);
+}
+
+void Animator::DeclareType() {
+  Reflect<Animator>("Animator")
+      .Base<Behaviour>()
+      .Field("controller", &Animator::controller)
+      .Field("speed", &Animator::speed);
 }
 
 }  // namespace engine

@@ -13,6 +13,8 @@ namespace engine {
 // `speed` 0 holds the pose. Enabling it starts the entry state from the beginning.
 class Animator : public Behaviour {
  public:
+  static void DeclareType();
+
   std::shared_ptr<AnimatorController> controller;
   float speed = 1.0f;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
@@ -114,6 +115,18 @@ void LottiePlayer::Show() {
                                                   Vector2(0.5f, 0.5f), pixelsPerUnit, path);
     }
   }
+}
+
+void LottiePlayer::DeclareType() {
+  Reflect<LottiePlayer>("LottiePlayer")
+      .Base<Behaviour>()
+      .Field("path", &LottiePlayer::path)
+      .Field("pixelSize", &LottiePlayer::pixelSize)
+      .Field("pixelsPerUnit", &LottiePlayer::pixelsPerUnit)
+      .Field("loop", &LottiePlayer::loop)
+      .Field("speed", &LottiePlayer::speed)
+      .Method("Play", &LottiePlayer::Play)
+      .Method("Stop", &LottiePlayer::Stop);
 }
 
 }  // namespace engine

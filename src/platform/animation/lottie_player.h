@@ -20,6 +20,8 @@ class Texture;
 // frame. A file that cannot be read or parsed logs an error and leaves the sprite alone.
 class LottiePlayer : public Behaviour {
  public:
+  static void DeclareType();
+
   std::string path;
   int pixelSize = 256;
   float pixelsPerUnit = 256.0f;

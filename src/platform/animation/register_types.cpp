@@ -6,7 +6,6 @@
 #include "platform/animation/lottie_player.h"
 #include "platform/animation/sprite_animation.h"
 #include "platform/base/log.h"
-#include "platform/reflect/type_registry.h"
 #include "platform/render/register_types.h"
 #include "platform/resources/json_asset.h"
 
@@ -36,27 +35,9 @@ void RegisterAnimationTypes() {
   JsonLoader<AnimationClip>("Animation clip");
   JsonLoader<AnimatorController>("Animator controller");
   JsonLoader<SpriteAnimation>("Sprite animation");
-  Reflect<Animator>("Animator")
-      .Base<Behaviour>()
-      .Field("controller", &Animator::controller)
-      .Field("speed", &Animator::speed);
-  Reflect<LottiePlayer>("LottiePlayer")
-      .Base<Behaviour>()
-      .Field("path", &LottiePlayer::path)
-      .Field("pixelSize", &LottiePlayer::pixelSize)
-      .Field("pixelsPerUnit", &LottiePlayer::pixelsPerUnit)
-      .Field("loop", &LottiePlayer::loop)
-      .Field("speed", &LottiePlayer::speed)
-      .Method("Play", &LottiePlayer::Play)
-      .Method("Stop", &LottiePlayer::Stop);
-  Reflect<SpriteAnimationPlayer>("SpriteAnimationPlayer")
-      .Base<Behaviour>()
-      .Field("animation", &SpriteAnimationPlayer::animation)
-      .Field("playOnStart", &SpriteAnimationPlayer::playOnStart)
-      .Field("speed", &SpriteAnimationPlayer::speed)
-      .Method("Play", &SpriteAnimationPlayer::Play)
-      .Method("Stop", &SpriteAnimationPlayer::Stop)
-      .Method("Pause", &SpriteAnimationPlayer::Pause);
+  Animator::DeclareType();
+  LottiePlayer::DeclareType();
+  SpriteAnimationPlayer::DeclareType();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/game_time.h"
 
@@ -109,6 +110,17 @@ void SpriteAnimationPlayer::Update() {
   }
   frame_ = next;
   Show();
+}
+
+void SpriteAnimationPlayer::DeclareType() {
+  Reflect<SpriteAnimationPlayer>("SpriteAnimationPlayer")
+      .Base<Behaviour>()
+      .Field("animation", &SpriteAnimationPlayer::animation)
+      .Field("playOnStart", &SpriteAnimationPlayer::playOnStart)
+      .Field("speed", &SpriteAnimationPlayer::speed)
+      .Method("Play", &SpriteAnimationPlayer::Play)
+      .Method("Stop", &SpriteAnimationPlayer::Stop)
+      .Method("Pause", &SpriteAnimationPlayer::Pause);
 }
 
 }  // namespace engine

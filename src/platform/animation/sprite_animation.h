@@ -28,6 +28,8 @@ class SpriteAnimation : public Resource {
 // stops on its last frame.
 class SpriteAnimationPlayer : public Behaviour {
  public:
+  static void DeclareType();
+
   std::shared_ptr<SpriteAnimation> animation;
   bool playOnStart = false;
   float speed = 1.0f;

@@ -6,6 +6,8 @@ namespace engine {
 // Where spatial sources are heard from, usually on the camera. The one enabled last is used.
 class AudioListener : public Behaviour {
  public:
+  static void DeclareType();
+
   void OnEnable() override;
   void OnDisable() override;
 };

@@ -6,6 +6,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/audio/silent_voice.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 
 namespace engine {
@@ -125,6 +126,17 @@ void AudioSource::OnDestroy() {
   AudioSystem::Get().Unregister(*this);
   // Give the device's source back now, not when the last handle goes.
   voice_ = std::make_unique<SilentVoice>();
+}
+
+void AudioSource::DeclareType() {
+  Reflect<AudioSource>("AudioSource")
+      .Base<Behaviour>()
+      .Field("clip", &AudioSource::clip_)
+      .Field("volume", &AudioSource::volume_)
+      .Field("pitch", &AudioSource::pitch_)
+      .Field("loop", &AudioSource::loop_)
+      .Field("playOnAwake", &AudioSource::playOnAwake_)
+      .Field("spatial", &AudioSource::spatial_);
 }
 
 }  // namespace engine

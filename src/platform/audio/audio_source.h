@@ -19,6 +19,8 @@ void RegisterAudioTypes();
 // its object is deactivated or destroyed, or when it is disabled.
 class AudioSource : public Behaviour {
  public:
+  static void DeclareType();
+
   AudioSource();
 
   const std::shared_ptr<AudioClip>& Clip() const { return clip_; }
@@ -56,7 +58,6 @@ class AudioSource : public Behaviour {
 
  private:
   friend class AudioSystem;
-  friend void RegisterAudioTypes();
 
   // Moves playback to another voice, keeping state and position.
   void UseVoice(std::unique_ptr<Voice> voice);

@@ -1,5 +1,7 @@
 #include "platform/physics/box_collider.h"
 
+#include "platform/reflect/type_registry.h"
+
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
@@ -29,6 +31,13 @@ std::unique_ptr<btCollisionShape> BoxCollider::BuildShape(const Vector3& scale, 
   const float smallest = std::min({half.x, half.y, half.z});
   box->setMargin(std::min(kMaxMargin, smallest * 0.5f));
   return box;
+}
+
+void BoxCollider::DeclareType() {
+  Reflect<BoxCollider>("BoxCollider")
+      .Base<Collider>()
+      .Field("center", &BoxCollider::center_)
+      .Field("size", &BoxCollider::size_);
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@ namespace engine {
 
 class BoxCollider : public Collider {
  public:
+  static void DeclareType();
+
   Vector3 Center() const override { return center_; }
   void SetCenter(const Vector3& center);
   Vector3 Size() const { return size_; }
@@ -13,7 +15,6 @@ class BoxCollider : public Collider {
   std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale, bool convexOnly) override;
 
  private:
-  friend void RegisterPhysicsTypes();
   Vector3 center_{0.0f};
   Vector3 size_{1.0f};
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 
 namespace engine {
@@ -51,6 +52,15 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(const Vector3& sca
     default:
       return std::make_unique<btCapsuleShape>(radius, height);
   }
+}
+
+void CapsuleCollider::DeclareType() {
+  Reflect<CapsuleCollider>("CapsuleCollider")
+      .Base<Collider>()
+      .Field("center", &CapsuleCollider::center_)
+      .Field("radius", &CapsuleCollider::radius_)
+      .Field("height", &CapsuleCollider::height_)
+      .Field("direction", &CapsuleCollider::direction_);
 }
 
 }  // namespace engine

@@ -7,6 +7,8 @@ namespace engine {
 // the diameter.
 class CapsuleCollider : public Collider {
  public:
+  static void DeclareType();
+
   Vector3 Center() const override { return center_; }
   void SetCenter(const Vector3& center);
   float Radius() const { return radius_; }
@@ -19,7 +21,6 @@ class CapsuleCollider : public Collider {
   std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale, bool convexOnly) override;
 
  private:
-  friend void RegisterPhysicsTypes();
   Vector3 center_{0.0f};
   float radius_ = 0.5f;
   float height_ = 2.0f;

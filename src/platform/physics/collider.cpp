@@ -3,6 +3,7 @@
 #include "platform/physics/ignored_pairs.h"
 #include "platform/physics/physics_slots.h"
 #include "platform/physics/physics_world.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 
 namespace engine {
@@ -49,6 +50,14 @@ void Collider::OnDestroy() {
 
 void Collider::ShapeChanged() {
   if (PhysicsWorld* world = PhysicsWorld::IfAlive()) world->ColliderChanged(*this);
+}
+
+void Collider::DeclareType() {
+
+  Reflect<Collider>("Collider")
+      .Base<Behaviour>()
+      .Field("isTrigger", &Collider::isTrigger_)
+      .Field("material", &Collider::material_);
 }
 
 }  // namespace engine

@@ -20,6 +20,8 @@ struct ColliderSlot;
 // the physics scene.
 class Collider : public Behaviour {
  public:
+  static void DeclareType();
+
   Collider();
   ~Collider() override;
 
@@ -53,7 +55,6 @@ class Collider : public Behaviour {
   void ShapeChanged();
 
  private:
-  friend void RegisterPhysicsTypes();
   bool isTrigger_ = false;
   std::shared_ptr<PhysicsMaterial> material_;
   uint64_t serial_ = 0;

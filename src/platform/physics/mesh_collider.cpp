@@ -3,6 +3,7 @@
 #include "platform/base/log.h"
 #include "platform/physics/mesh_shapes.h"
 #include "platform/physics/physics_slots.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 
 namespace engine {
@@ -45,6 +46,13 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(const Vector3& scale,
   }
   if (!shape) Log::Error(Str("[Physics] MeshCollider on ", name, ": unusable mesh \"", mesh_->Path(), "\": ", error));
   return shape;
+}
+
+void MeshCollider::DeclareType() {
+  Reflect<MeshCollider>("MeshCollider")
+      .Base<Collider>()
+      .Field("mesh", &MeshCollider::mesh_)
+      .Field("convex", &MeshCollider::convex_);
 }
 
 }  // namespace engine

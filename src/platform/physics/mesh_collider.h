@@ -12,6 +12,8 @@ struct TriangleMeshStorage;
 // body or as a trigger).
 class MeshCollider : public Collider {
  public:
+  static void DeclareType();
+
   MeshCollider();
   ~MeshCollider() override;
 
@@ -23,7 +25,6 @@ class MeshCollider : public Collider {
   std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale, bool convexOnly) override;
 
  private:
-  friend void RegisterPhysicsTypes();
   std::shared_ptr<MeshData> mesh_;
   bool convex_ = false;
   std::unique_ptr<TriangleMeshStorage> storage_;

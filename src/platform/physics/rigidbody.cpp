@@ -6,6 +6,7 @@
 #include "platform/physics/bullet_math.h"
 #include "platform/physics/physics_slots.h"
 #include "platform/physics/physics_world.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 
 namespace engine {
@@ -222,5 +223,16 @@ void Rigidbody::OnDisable() {
 }
 
 void Rigidbody::OnDestroy() { OnDisable(); }
+
+void Rigidbody::DeclareType() {
+  Reflect<Rigidbody>("Rigidbody")
+      .Base<Behaviour>()
+      .Field("mass", &Rigidbody::mass_)
+      .Field("drag", &Rigidbody::drag_)
+      .Field("angularDrag", &Rigidbody::angularDrag_)
+      .Field("useGravity", &Rigidbody::useGravity_)
+      .Field("isKinematic", &Rigidbody::isKinematic_)
+      .Field("constraints", &Rigidbody::constraints_);
+}
 
 }  // namespace engine

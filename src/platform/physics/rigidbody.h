@@ -41,6 +41,8 @@ constexpr bool HasConstraint(RigidbodyConstraints set, RigidbodyConstraints flag
 // object and pushes others. Angular quantities are in radians.
 class Rigidbody : public Behaviour {
  public:
+  static void DeclareType();
+
   Rigidbody();
   ~Rigidbody() override;
 
@@ -105,7 +107,6 @@ class Rigidbody : public Behaviour {
   void ClearPending();
 
  private:
-  friend void RegisterPhysicsTypes();
   friend class PhysicsWorld;
   bool Built() const;
 

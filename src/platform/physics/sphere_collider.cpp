@@ -1,5 +1,7 @@
 #include "platform/physics/sphere_collider.h"
 
+#include "platform/reflect/type_registry.h"
+
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
@@ -21,6 +23,13 @@ std::unique_ptr<btCollisionShape> SphereCollider::BuildShape(const Vector3& scal
   const Vector3 s = glm::abs(scale);
   const float radius = std::max(std::abs(radius_) * std::max({s.x, s.y, s.z}), 1e-4f);
   return std::make_unique<btSphereShape>(radius);
+}
+
+void SphereCollider::DeclareType() {
+  Reflect<SphereCollider>("SphereCollider")
+      .Base<Collider>()
+      .Field("center", &SphereCollider::center_)
+      .Field("radius", &SphereCollider::radius_);
 }
 
 }  // namespace engine

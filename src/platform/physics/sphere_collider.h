@@ -6,6 +6,8 @@ namespace engine {
 // A sphere; a non-uniform scale takes its largest component.
 class SphereCollider : public Collider {
  public:
+  static void DeclareType();
+
   Vector3 Center() const override { return center_; }
   void SetCenter(const Vector3& center);
   float Radius() const { return radius_; }
@@ -14,7 +16,6 @@ class SphereCollider : public Collider {
   std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale, bool convexOnly) override;
 
  private:
-  friend void RegisterPhysicsTypes();
   Vector3 center_{0.0f};
   float radius_ = 0.5f;
 };

@@ -5,6 +5,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 
 namespace engine {
@@ -41,6 +42,13 @@ void WheelCollider::Probe() {
   } else {
     hitCollider_.Reset();
   }
+}
+
+void WheelCollider::DeclareType() {
+  Reflect<WheelCollider>("WheelCollider")
+      .Base<Behaviour>()
+      .Field("radius", &WheelCollider::radius_)
+      .Field("suspensionDistance", &WheelCollider::suspensionDistance_);
 }
 
 }  // namespace engine

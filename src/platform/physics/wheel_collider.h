@@ -18,6 +18,8 @@ struct WheelHit {
 // collides with, past the wheel's own body. It applies no forces.
 class WheelCollider : public Behaviour {
  public:
+  static void DeclareType();
+
   float Radius() const { return radius_; }
   void SetRadius(float radius) { radius_ = radius; }
   float SuspensionDistance() const { return suspensionDistance_; }
@@ -34,7 +36,6 @@ class WheelCollider : public Behaviour {
   void Probe();
 
  private:
-  friend void RegisterPhysicsTypes();
   float radius_ = 0.5f;
   float suspensionDistance_ = 0.3f;
   bool grounded_ = false;

@@ -79,6 +79,8 @@ class TypeInfo {
 
 // Declares a type's fields and callable methods: Reflect<Timer>("Timer").Base<Behaviour>()
 //   .Field("clock", &Timer::clock).Method("Tick", &Timer::Tick).Routine("Run", &Timer::Run);
+// Each type does so next to itself, in a static DeclareType() of its own source file; the
+// registration of its folder calls them one line per type, a base before the types on it.
 template <typename T>
 class TypeBuilder {
  public:

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/color_grade.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/render_registry.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/screen.h"
@@ -136,6 +137,22 @@ CameraView Camera::BuildView(int frameWidth, int frameHeight) const {
   view.sky = clearFlags == CameraClearFlags::Skybox && sky ? sky.get() : nullptr;
   view.grade = ColorGrade::LutOf(*this);
   return view;
+}
+
+void Camera::DeclareType() {
+  Reflect<Camera>("Camera")
+      .Base<Behaviour>()
+      .Field("fieldOfView", &Camera::fieldOfView)
+      .Field("orthographic", &Camera::orthographic)
+      .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("nearClipPlane", &Camera::nearClipPlane)
+      .Field("farClipPlane", &Camera::farClipPlane)
+      .Field("cullingMask", &Camera::cullingMask)
+      .Field("depth", &Camera::depth)
+      .Field("clearFlags", &Camera::clearFlags)
+      .Field("backgroundColor", &Camera::backgroundColor)
+      .Field("rect", &Camera::rect)
+      .Field("layerCullDistances", &Camera::layerCullDistances);
 }
 
 }  // namespace engine

@@ -15,6 +15,8 @@ namespace engine {
 // corner of the screen; their z is a distance along the camera's forward axis.
 class Camera : public Behaviour {
  public:
+  static void DeclareType();
+
   static constexpr int kLayerCount = 32;
 
   float fieldOfView = 60.0f;  // vertical, degrees

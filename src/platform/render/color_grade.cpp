@@ -1,9 +1,14 @@
 #include "platform/render/color_grade.h"
 
+#include "platform/reflect/type_registry.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 
 namespace engine {
+
+void ColorGrade::DeclareType() {
+  Reflect<ColorGrade>("ColorGrade").Base<Behaviour>().Field("lut", &ColorGrade::lut);
+}
 
 const Texture* ColorGrade::LutOf(const Camera& camera) {
   const auto* grade = camera.gameObject().GetComponent<ColorGrade>();

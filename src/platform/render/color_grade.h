@@ -15,6 +15,8 @@ class Camera;
 // own. A table of any other shape is logged and left out.
 class ColorGrade : public Behaviour {
  public:
+  static void DeclareType();
+
   std::shared_ptr<Texture> lut;
 
   // The table a camera's grade looks colours up in; none when it has no enabled grade.

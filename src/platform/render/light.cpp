@@ -1,5 +1,6 @@
 #include "platform/render/light.h"
 
+#include "platform/reflect/type_registry.h"
 #include "platform/render/render_registry.h"
 
 namespace engine {
@@ -13,5 +14,12 @@ Light* Light::Active() {
 
 void Light::OnCreate() { RenderRegistry::Get().lights.Add(this); }
 void Light::OnDestroy() { RenderRegistry::Get().lights.Remove(this); }
+
+void Light::DeclareType() {
+  Reflect<Light>("Light")
+      .Base<Behaviour>()
+      .Field("color", &Light::color)
+      .Field("intensity", &Light::intensity);
+}
 
 }  // namespace engine

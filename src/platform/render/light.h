@@ -8,6 +8,8 @@ namespace engine {
 // the first enabled light on an active object.
 class Light : public Behaviour {
  public:
+  static void DeclareType();
+
   Color color = Color::White();
   float intensity = 1.0f;
 

@@ -1,5 +1,6 @@
 #include "platform/render/mesh_renderer.h"
 
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 
 namespace engine {
@@ -48,6 +49,17 @@ void MeshRenderer::CollectDraws(DrawContext& context) {
     item.model = model;
     Submit(context, item, center);
   }
+}
+
+void MeshFilter::DeclareType() {
+  Reflect<MeshFilter>("MeshFilter")
+      .Base<Component>()
+      .Field("mesh", &MeshFilter::mesh_)
+      .Field("primitive", &MeshFilter::primitive_);
+}
+
+void MeshRenderer::DeclareType() {
+  Reflect<MeshRenderer>("MeshRenderer").Base<Renderer>();
 }
 
 }  // namespace engine

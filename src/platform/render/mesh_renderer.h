@@ -12,6 +12,8 @@ namespace engine {
 // JSON), one of the standard shapes ("primitive": "Cube"), or made in code.
 class MeshFilter : public Component {
  public:
+  static void DeclareType();
+
   std::shared_ptr<engine::Mesh> SharedMesh() const { return mesh_; }
   void SetSharedMesh(std::shared_ptr<engine::Mesh> mesh);
   // This filter's own mesh: a copy of the shared one the first time (an empty new mesh when
@@ -21,7 +23,6 @@ class MeshFilter : public Component {
   void OnCreate() override;
 
  private:
-  friend void RegisterRenderTypes();
   std::shared_ptr<engine::Mesh> mesh_;
   PrimitiveType primitive_ = PrimitiveType::None;
   bool own_ = false;
@@ -30,6 +31,8 @@ class MeshFilter : public Component {
 // Draws its object's MeshFilter mesh, submesh i with material i.
 class MeshRenderer : public Renderer {
  public:
+  static void DeclareType();
+
   Bounds WorldBounds() const override;
   void CollectDraws(DrawContext& context) override;
 

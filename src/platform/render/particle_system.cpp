@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/reflect/type_registry.h"
 #include "platform/render/render_registry.h"
 #include "platform/scene/game_object.h"
 
@@ -274,6 +275,36 @@ void ParticleSystem::CollectDraws(DrawContext& context) {
   item.mesh = mesh_.get();
   item.material = MaterialForDraw(0);
   Submit(context, item, bounds_.center);
+}
+
+void ParticleSystem::DeclareType() {
+  Reflect<ParticleSystem>("ParticleSystem")
+      .Base<Renderer>()
+      .Field("duration", &ParticleSystem::duration)
+      .Field("looping", &ParticleSystem::looping)
+      .Field("playOnAwake", &ParticleSystem::playOnAwake)
+      .Field("startLifetime", &ParticleSystem::startLifetime)
+      .Field("startSpeed", &ParticleSystem::startSpeed)
+      .Field("startSize", &ParticleSystem::startSize)
+      .Field("startRotation", &ParticleSystem::startRotation)
+      .Field("startColor", &ParticleSystem::startColor)
+      .Field("endColor", &ParticleSystem::endColor)
+      .Field("endSizeFactor", &ParticleSystem::endSizeFactor)
+      .Field("gravityModifier", &ParticleSystem::gravityModifier)
+      .Field("drag", &ParticleSystem::drag)
+      .Field("emissionRate", &ParticleSystem::emissionRate)
+      .Field("bursts", &ParticleSystem::bursts)
+      .Field("shape", &ParticleSystem::shape)
+      .Field("shapeRadius", &ParticleSystem::shapeRadius)
+      .Field("shapeAngle", &ParticleSystem::shapeAngle)
+      .Field("simulationSpace", &ParticleSystem::simulationSpace)
+      .Field("maxParticles", &ParticleSystem::maxParticles)
+      .Field("renderMode", &ParticleSystem::renderMode)
+      .Field("lengthScale", &ParticleSystem::lengthScale)
+      .Field("velocityScale", &ParticleSystem::velocityScale)
+      .Field("randomSeed", &ParticleSystem::randomSeed)
+      .Method("Play", &ParticleSystem::Play)
+      .Method("Clear", &ParticleSystem::Clear);
 }
 
 }  // namespace engine

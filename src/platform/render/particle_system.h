@@ -36,6 +36,8 @@ Json WriteField(const ParticleBurst& value, SaveContext& context);
 // object's forward axis (the cone's axis; the hemisphere's pole).
 class ParticleSystem : public Renderer {
  public:
+  static void DeclareType();
+
   float duration = 5.0f;  // seconds of one emission cycle
   bool looping = true;
   bool playOnAwake = true;

@@ -1,7 +1,6 @@
 #include "platform/render/register_types.h"
 
 #include "platform/base/log.h"
-#include "platform/reflect/type_registry.h"
 #include "platform/render/camera.h"
 #include "platform/render/color_grade.h"
 #include "platform/render/font.h"
@@ -11,6 +10,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/render_system.h"
 #include "platform/render/render_interpolation.h"
+#include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
@@ -102,79 +102,16 @@ void RegisterRenderResources() {
 void RegisterRenderTypes() {
   RegisterSceneTypes();
   RegisterRenderResources();
-  Reflect<Renderer>("Renderer")
-      .Base<Component>()
-      .Field("enabled", &Renderer::enabled_)
-      .Field("sortingOrder", &Renderer::sortingOrder)
-      .Field("materials", &Renderer::materials_);
-  Reflect<MeshFilter>("MeshFilter")
-      .Base<Component>()
-      .Field("mesh", &MeshFilter::mesh_)
-      .Field("primitive", &MeshFilter::primitive_);
-  Reflect<MeshRenderer>("MeshRenderer").Base<Renderer>();
-  Reflect<SpriteRenderer>("SpriteRenderer")
-      .Base<Renderer>()
-      .Field("sprite", &SpriteRenderer::sprite)
-      .Field("color", &SpriteRenderer::color)
-      .Field("flipX", &SpriteRenderer::flipX)
-      .Field("flipY", &SpriteRenderer::flipY);
-  Reflect<TextMesh>("TextMesh")
-      .Base<Renderer>()
-      .Field("text", &TextMesh::text)
-      .Field("font", &TextMesh::font)
-      .Field("bold", &TextMesh::bold)
-      .Field("fontSize", &TextMesh::fontSize)
-      .Field("characterSize", &TextMesh::characterSize)
-      .Field("lineSpacing", &TextMesh::lineSpacing)
-      .Field("anchor", &TextMesh::anchor)
-      .Field("alignment", &TextMesh::alignment)
-      .Field("color", &TextMesh::color);
-  Reflect<Camera>("Camera")
-      .Base<Behaviour>()
-      .Field("fieldOfView", &Camera::fieldOfView)
-      .Field("orthographic", &Camera::orthographic)
-      .Field("orthographicSize", &Camera::orthographicSize)
-      .Field("nearClipPlane", &Camera::nearClipPlane)
-      .Field("farClipPlane", &Camera::farClipPlane)
-      .Field("cullingMask", &Camera::cullingMask)
-      .Field("depth", &Camera::depth)
-      .Field("clearFlags", &Camera::clearFlags)
-      .Field("backgroundColor", &Camera::backgroundColor)
-      .Field("rect", &Camera::rect)
-      .Field("layerCullDistances", &Camera::layerCullDistances);
-  Reflect<ColorGrade>("ColorGrade").Base<Behaviour>().Field("lut", &ColorGrade::lut);
-  Reflect<Light>("Light")
-      .Base<Behaviour>()
-      .Field("color", &Light::color)
-      .Field("intensity", &Light::intensity);
-  Reflect<ParticleSystem>("ParticleSystem")
-      .Base<Renderer>()
-      .Field("duration", &ParticleSystem::duration)
-      .Field("looping", &ParticleSystem::looping)
-      .Field("playOnAwake", &ParticleSystem::playOnAwake)
-      .Field("startLifetime", &ParticleSystem::startLifetime)
-      .Field("startSpeed", &ParticleSystem::startSpeed)
-      .Field("startSize", &ParticleSystem::startSize)
-      .Field("startRotation", &ParticleSystem::startRotation)
-      .Field("startColor", &ParticleSystem::startColor)
-      .Field("endColor", &ParticleSystem::endColor)
-      .Field("endSizeFactor", &ParticleSystem::endSizeFactor)
-      .Field("gravityModifier", &ParticleSystem::gravityModifier)
-      .Field("drag", &ParticleSystem::drag)
-      .Field("emissionRate", &ParticleSystem::emissionRate)
-      .Field("bursts", &ParticleSystem::bursts)
-      .Field("shape", &ParticleSystem::shape)
-      .Field("shapeRadius", &ParticleSystem::shapeRadius)
-      .Field("shapeAngle", &ParticleSystem::shapeAngle)
-      .Field("simulationSpace", &ParticleSystem::simulationSpace)
-      .Field("maxParticles", &ParticleSystem::maxParticles)
-      .Field("renderMode", &ParticleSystem::renderMode)
-      .Field("lengthScale", &ParticleSystem::lengthScale)
-      .Field("velocityScale", &ParticleSystem::velocityScale)
-      .Field("randomSeed", &ParticleSystem::randomSeed)
-      .Method("Play", &ParticleSystem::Play)
-      .Method("Clear", &ParticleSystem::Clear);
-  Reflect<RenderInterpolation>("RenderInterpolation").Base<Component>();
+  Renderer::DeclareType();
+  MeshFilter::DeclareType();
+  MeshRenderer::DeclareType();
+  SpriteRenderer::DeclareType();
+  TextMesh::DeclareType();
+  Camera::DeclareType();
+  ColorGrade::DeclareType();
+  Light::DeclareType();
+  ParticleSystem::DeclareType();
+  RenderInterpolation::DeclareType();
 }
 
 }  // namespace engine

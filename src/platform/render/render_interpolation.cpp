@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/reflect/type_registry.h"
 #include "platform/render/render_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/game_time.h"
@@ -60,5 +61,9 @@ Matrix4 RenderInterpolation::VisualCorrection() const {
 
 void RenderInterpolation::OnCreate() { RenderRegistry::Get().interpolations.Add(this); }
 void RenderInterpolation::OnDestroy() { RenderRegistry::Get().interpolations.Remove(this); }
+
+void RenderInterpolation::DeclareType() {
+  Reflect<RenderInterpolation>("RenderInterpolation").Base<Component>();
+}
 
 }  // namespace engine

@@ -11,6 +11,8 @@ namespace engine {
 // steps (a teleport) is drawn at once, without sliding there.
 class RenderInterpolation : public Component {
  public:
+  static void DeclareType();
+
   // Called by the render system: at the start of a frame (a pose changed since the last step
   // was set by hand, so the object snaps to it), and after each fixed step (the render system
   // runs after the physics, so it sees the step's result).

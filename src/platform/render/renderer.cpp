@@ -1,5 +1,6 @@
 #include "platform/render/renderer.h"
 
+#include "platform/reflect/type_registry.h"
 #include "platform/render/render_interpolation.h"
 #include "platform/render/render_registry.h"
 #include "platform/scene/game_object.h"
@@ -93,6 +94,14 @@ void Renderer::Submit(DrawContext& context, DrawItem item, const Vector3& center
   item.sequence = context.sequence++;
   item.sortingOrder = sortingOrder;
   context.items.push_back(item);
+}
+
+void Renderer::DeclareType() {
+  Reflect<Renderer>("Renderer")
+      .Base<Component>()
+      .Field("enabled", &Renderer::enabled_)
+      .Field("sortingOrder", &Renderer::sortingOrder)
+      .Field("materials", &Renderer::materials_);
 }
 
 }  // namespace engine

@@ -23,6 +23,8 @@ struct DrawContext {
 // changes only this renderer.
 class Renderer : public Component {
  public:
+  static void DeclareType();
+
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   // Enabled on an active object.
@@ -68,7 +70,6 @@ class Renderer : public Component {
   void Submit(DrawContext& context, DrawItem item, const Vector3& center) const;
 
  private:
-  friend void RegisterRenderTypes();
   bool enabled_ = true;
   bool visible_ = false;
   std::vector<std::shared_ptr<engine::Material>> materials_;

@@ -1,5 +1,6 @@
 #include "platform/render/sprite_renderer.h"
 
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 
 namespace engine {
@@ -55,6 +56,15 @@ void SpriteRenderer::CollectDraws(DrawContext& context) {
   item.tint = color;
   item.uvRect = sprite->UvRect();
   Submit(context, item, Vector3(item.model * Vector4(quad_->GetBounds().center, 1.0f)));
+}
+
+void SpriteRenderer::DeclareType() {
+  Reflect<SpriteRenderer>("SpriteRenderer")
+      .Base<Renderer>()
+      .Field("sprite", &SpriteRenderer::sprite)
+      .Field("color", &SpriteRenderer::color)
+      .Field("flipX", &SpriteRenderer::flipX)
+      .Field("flipY", &SpriteRenderer::flipY);
 }
 
 }  // namespace engine

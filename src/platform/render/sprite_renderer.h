@@ -11,6 +11,8 @@ namespace engine {
 // `sprite` at any time.
 class SpriteRenderer : public Renderer {
  public:
+  static void DeclareType();
+
   std::shared_ptr<Sprite> sprite;
   Color color = Color::White();
   bool flipX = false;

@@ -1,5 +1,6 @@
 #include "platform/render/text_mesh.h"
 
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 
 namespace engine {
@@ -55,6 +56,20 @@ void TextMesh::CollectDraws(DrawContext& context) {
   item.model = RenderMatrix();
   item.tint = color;
   Submit(context, item, Vector3(item.model * Vector4(mesh_->GetBounds().center, 1.0f)));
+}
+
+void TextMesh::DeclareType() {
+  Reflect<TextMesh>("TextMesh")
+      .Base<Renderer>()
+      .Field("text", &TextMesh::text)
+      .Field("font", &TextMesh::font)
+      .Field("bold", &TextMesh::bold)
+      .Field("fontSize", &TextMesh::fontSize)
+      .Field("characterSize", &TextMesh::characterSize)
+      .Field("lineSpacing", &TextMesh::lineSpacing)
+      .Field("anchor", &TextMesh::anchor)
+      .Field("alignment", &TextMesh::alignment)
+      .Field("color", &TextMesh::color);
 }
 
 }  // namespace engine

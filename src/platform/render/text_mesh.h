@@ -13,6 +13,8 @@ namespace engine {
 // time; the mesh is rebuilt when they differ from the last drawn ones.
 class TextMesh : public Renderer {
  public:
+  static void DeclareType();
+
   std::string text;
   std::shared_ptr<Font> font;
   bool bold = false;

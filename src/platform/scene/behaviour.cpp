@@ -84,4 +84,8 @@ void Behaviour::StopRoutine(std::string_view name) { RoutineRunner::Main().Stop(
 void Behaviour::StopRoutine(uint64_t id) { RoutineRunner::Main().Stop(id); }
 void Behaviour::StopAllRoutines() { RoutineRunner::Main().StopAll(this); }
 
+void Behaviour::DeclareType() {
+  Reflect<Behaviour>("Behaviour").Base<Component>().Field("enabled", &Behaviour::enabled_);
+}
+
 }  // namespace engine

@@ -16,6 +16,8 @@ class Collider;
 // them. Calls by name and routines are bound to the behaviour and end with it.
 class Behaviour : public Component {
  public:
+  static void DeclareType();
+
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   // Enabled and on an active object.
@@ -56,7 +58,6 @@ class Behaviour : public Component {
 
  private:
   friend class World;
-  friend void RegisterSceneTypes();
   bool enabled_ = true;
   bool enableCalled_ = false;
   bool started_ = false;

@@ -9,4 +9,8 @@ Transform& Component::transform() const { return owner_->transform(); }
 
 const TypeInfo* Component::Type() const { return TypeRegistry::Get().Find(typeid(*this)); }
 
+void Component::DeclareType() {
+  Reflect<Component>("Component");
+}
+
 }  // namespace engine

@@ -13,6 +13,8 @@ class Transform;
 // its own; from the moment it is destroyed it reads as none through every handle.
 class Component : public Reflected, public Lifetime, public std::enable_shared_from_this<Component> {
  public:
+  static void DeclareType();
+
   Component() = default;
   ~Component() override = default;
   Component(const Component&) = delete;

@@ -1,13 +1,13 @@
 #include "platform/scene/register_types.h"
 
-#include "platform/reflect/type_registry.h"
 #include "platform/scene/behaviour.h"
+#include "platform/scene/component.h"
 
 namespace engine {
 
 void RegisterSceneTypes() {
-  Reflect<Component>("Component");
-  Reflect<Behaviour>("Behaviour").Base<Component>().Field("enabled", &Behaviour::enabled_);
+  Component::DeclareType();
+  Behaviour::DeclareType();
 }
 
 }  // namespace engine

@@ -9,13 +9,14 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/world.h"
 #include "platform/time/game_time.h"
 #include "racing/ai/ai_manager.h"
 #include "racing/ai/ai_speed_limits_selector.h"
-#include "racing/race/game_controller.h"
+#include "racing/session/race_session.h"
 #include "racing/track/track_controller.h"
 #include "racing/vehicle/car.h"
 #include "racing/vehicle/car_controller.h"
@@ -103,20 +104,19 @@ void AICar::Start() {
     SetEnabled(false);
   }
 
-  raceStarted = GameController::instance && GameController::instance->raceStarted;
-  if (!raceStarted) {
-    GameController::RaceStartedEvent.Add(this, &AICar::RaceStarted);
-  }
+  RaceSession* race = RaceSession::Current();
+  raceStarted = race && race->raceStarted;
+  if (!raceStarted && race) race->started.Add(this, &AICar::RaceStarted);
 }
 
 void AICar::OnDestroy() {
-  GameController::RaceStartedEvent.Remove(this, &AICar::RaceStarted);
+  if (RaceSession* race = RaceSession::Current()) race->started.Remove(this, &AICar::RaceStarted);
   if (newWayPoint) engine::Destroy(newWayPoint.Get());
   if (helpTrackPosObj) engine::Destroy(helpTrackPosObj.Get());
 }
 
 void AICar::RaceStarted() {
-  GameController::RaceStartedEvent.Remove(this, &AICar::RaceStarted);
+  if (RaceSession* race = RaceSession::Current()) race->started.Remove(this, &AICar::RaceStarted);
   raceStarted = true;
   // A driver without nitro (the player's slot) or without a path has no bursts to fire.
   if (aiNitroFactor > 0 && !path.empty()) {
@@ -249,7 +249,7 @@ void AICar::Update() {
     stuckTime += engine::Time::DeltaTime();
     if (stuckTime > timeUntilStuck) {
       stuckTime = 0;
-      if (GameController::instance) GameController::instance->ResetCar(car->id);
+      if (RaceSession* race = RaceSession::Current()) race->ResetCar(car->id);
     }
   } else {
     stuckTime = 0;
@@ -298,4 +298,26 @@ void AICar::GetSteer(bool obstacle, bool isLeft, bool isSideCollision) {
 
   SetMaxSpeed(isSlow ? static_cast<float>(slowSpeed) : baseMaxSpeed * aiSkillMaxSpeedFactor);
   outputThrottle = aiSkillThrottleFactor;
+}
+
+void AICar::DeclareType() {
+  engine::Reflect<AICar>("AICar")
+      .Base<engine::Behaviour>()
+      .Field("outputSteer", &AICar::outputSteer)
+      .Field("outputThrottle", &AICar::outputThrottle)
+      .Field("outputBrake", &AICar::outputBrake)
+      .Field("outputDrift", &AICar::outputDrift)
+      .Field("aiSkillModifierBase", &AICar::aiSkillModifierBase)
+      .Field("aiSkillModifier", &AICar::aiSkillModifier)
+      .Field("aiSkillModifyFactor", &AICar::aiSkillModifyFactor)
+      .Field("isSlow", &AICar::isSlow)
+      .Field("slowSpeed", &AICar::slowSpeed)
+      .Field("speedDifParameter", &AICar::speedDifParameter)
+      .Field("turnMaxSpeed", &AICar::turnMaxSpeed)
+      .Field("aggressionTurnFactor", &AICar::aggressionTurnFactor)
+      .Field("nitro", &AICar::nitro)
+      .Method("RaceStarted", &AICar::RaceStarted)
+      .Method("StartNitroBurst", &AICar::StartNitroBurst)
+      .Method("StopNitroBurst", &AICar::StopNitroBurst)
+      .Method("ForcePointRefresh", &AICar::ForcePointRefresh);
 }

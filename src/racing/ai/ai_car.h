@@ -18,6 +18,8 @@ class TrackController;
 // player's progress, fires nitro in bursts and asks for a reset when it has been stuck.
 class AICar : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   // Positive steers right.
   float outputSteer = 0;
   // The skill factor once racing.

@@ -1,5 +1,6 @@
 #include "racing/ai/ai_car_controller.h"
 
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "racing/ai/ai_car.h"
@@ -27,4 +28,11 @@ void AICarController::Remove() {
   if (auto* selector = GetComponent<AISpeedLimitsSelector>()) engine::Destroy(selector);
   if (AICar* driver = ai.Get()) engine::Destroy(driver);
   CarController::Remove();
+}
+
+void AICarController::DeclareType() {
+  engine::Reflect<AICarController>("AICarController")
+      .Base<CarController>()
+      .Field("ai", &AICarController::ai)
+      .Field("previousNitro", &AICarController::previousNitro);
 }

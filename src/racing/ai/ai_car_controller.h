@@ -8,6 +8,8 @@ class AICar;
 // what the car's AICar decided. When a nitro burst ends the car brakes fully for that frame.
 class AICarController : public CarController {
  public:
+  static void DeclareType();
+
   engine::Ref<AICar> ai;
   bool previousNitro = false;
 

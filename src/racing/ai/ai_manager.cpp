@@ -5,6 +5,7 @@
 #include "data/map_data.h"
 #include "data/race_data.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 
 engine::Ref<AIManager> AIManager::instance;
 
@@ -38,4 +39,9 @@ AISkillData AIManager::GetSkillData(int racerID) {
     return AISkillData::Fallback();
   }
   return skillDatas[static_cast<size_t>(racerID)];
+}
+
+void AIManager::DeclareType() {
+
+  engine::Reflect<AIManager>("AIManager").Base<engine::Behaviour>();
 }

@@ -8,6 +8,8 @@
 // Hands each racer of the race the map's computer-driver skill. One per track scene.
 class AIManager : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static engine::Ref<AIManager> instance;
 
   // Indexed by racer id; 0 is the player's slot.

@@ -9,6 +9,8 @@ class Car;
 // point, to path point, speed.
 class AISpeedLimitsSelector : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   using SpeedLimits = std::array<int, 3>;
 
   // One stretch over the whole track at speed 100.

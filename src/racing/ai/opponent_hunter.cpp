@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "racing/vehicle/car.h"
@@ -66,4 +67,8 @@ void OpponentHunter::Update() {
   throttle = 1.0f;
   brake = 0.0f;
   drift = false;
+}
+
+void OpponentHunter::DeclareType() {
+  engine::Reflect<OpponentHunter>("OpponentHunter").Base<AICarController>();
 }

@@ -11,6 +11,8 @@ class Car;
 // races end by wrecks rather than by the clock.
 class OpponentHunter : public AICarController {
  public:
+  static void DeclareType();
+
   // Opponents further than this are left to the path.
   static constexpr float chaseReach = 20.0f;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/extensions/script_extensions.h"
+#include "platform/reflect/type_registry.h"
 
 namespace {
 
@@ -58,4 +59,21 @@ void CarNitroSoundSource::Resume() {
   for (CarSoundFadingSource* part : {start.Get(), idle.Get(), end.Get()}) {
     if (part) part->Resume();
   }
+}
+
+void CarNitroSoundSource::DeclareType() {
+  engine::Reflect<CarNitroSoundSource>("CarNitroSoundSource")
+      .Base<engine::Behaviour>()
+      .Field("start", &CarNitroSoundSource::start)
+      .Field("idle", &CarNitroSoundSource::idle)
+      .Field("end", &CarNitroSoundSource::end)
+      .Field("debugStart", &CarNitroSoundSource::debugStart)
+      .Method("StartNitro", &CarNitroSoundSource::StartNitro)
+      .Method("StopNitro", &CarNitroSoundSource::StopNitro)
+      .Method("FadeOutStart", &CarNitroSoundSource::FadeOutStart)
+      .Method("FadeOutIdle", &CarNitroSoundSource::FadeOutIdle)
+      .Method("FadeInIdle", &CarNitroSoundSource::FadeInIdle)
+      .Method("FadeInEnd", &CarNitroSoundSource::FadeInEnd)
+      .Method("Pause", &CarNitroSoundSource::Pause)
+      .Method("Resume", &CarNitroSoundSource::Resume);
 }

@@ -7,6 +7,8 @@
 // a tail when the nitro goes out, cross-faded by delayed calls.
 class CarNitroSoundSource : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<CarSoundFadingSource> start;
   engine::Ref<CarSoundFadingSource> idle;
   engine::Ref<CarSoundFadingSource> end;

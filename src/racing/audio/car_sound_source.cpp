@@ -2,6 +2,7 @@
 
 #include "data/options.h"
 #include "platform/math/vector_math.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/time/game_time.h"
 
 namespace math = engine::math;
@@ -98,4 +99,25 @@ void CarSoundFadingSource::Update() {
     SetVolume(fadeStartVolume * left);
   }
   if (done) FadeFinished();
+}
+
+void CarSoundSource::DeclareType() {
+
+  engine::Reflect<CarSoundSource>("CarSoundSource")
+      .Base<engine::Behaviour>()
+      .Field("source", &CarSoundSource::source)
+      .Method("Play", &CarSoundSource::Play)
+      .Method("Stop", &CarSoundSource::Stop)
+      .Method("Pause", &CarSoundSource::Pause)
+      .Method("Resume", &CarSoundSource::Resume);
+}
+
+void CarSoundFadingSource::DeclareType() {
+  engine::Reflect<CarSoundFadingSource>("CarSoundFadingSource")
+      .Base<CarSoundSource>()
+      .Field("fadeInTime", &CarSoundFadingSource::fadeInTime)
+      .Field("fadeOutTime", &CarSoundFadingSource::fadeOutTime)
+      .Method("FadePlay", &CarSoundFadingSource::FadePlay)
+      .Method("FadeStop", &CarSoundFadingSource::FadeStop)
+      .Method("FadeFinished", &CarSoundFadingSource::FadeFinished);
 }

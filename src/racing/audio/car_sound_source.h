@@ -7,6 +7,8 @@
 // player's sound volume, so the mixer works in 0..1 whatever the clip was authored at.
 class CarSoundSource : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<engine::AudioSource> source;
   // The source's volume as authored (read when created).
   float baseVolume = 1.0f;
@@ -34,6 +36,8 @@ class CarSoundSource : public engine::Behaviour {
 // A car sound with linear fades in and out, run every frame while this behaviour is enabled.
 class CarSoundFadingSource : public CarSoundSource {
  public:
+  static void DeclareType();
+
   enum class State { Ready = 0, FadingIn = 1, FadingOut = 2 };
 
   float fadeInTime = 1.0f;

@@ -5,7 +5,8 @@
 #include "core/extensions/script_extensions.h"
 #include "platform/base/log.h"
 #include "platform/math/vector_math.h"
-#include "racing/race/game_controller.h"
+#include "platform/reflect/type_registry.h"
+#include "racing/session/race_session.h"
 #include "racing/vehicle/car.h"
 #include "racing/vehicle/car_controller.h"
 #include "racing/vehicle/drivetrain.h"
@@ -37,15 +38,19 @@ void CarSounds::Start() {
   skidVolume = 0.0f;
   if (skidSource) skidSource->Play();
   ScriptExtensions::Invoke(this, &CarSounds::StartEngine, 2.0f);
-  GameController::RaceResumedEvent.Add(this, &CarSounds::Resumed);
-  GameController::RacePausedEvent.Add(this, &CarSounds::Paused);
+  if (RaceSession* race = RaceSession::Current()) {
+    race->resumed.Add(this, &CarSounds::Resumed);
+    race->paused.Add(this, &CarSounds::Paused);
+  }
   subscribed = true;
 }
 
 void CarSounds::OnDestroy() {
   if (!subscribed) return;
-  GameController::RaceResumedEvent.Remove(this, &CarSounds::Resumed);
-  GameController::RacePausedEvent.Remove(this, &CarSounds::Paused);
+  if (RaceSession* race = RaceSession::Current()) {
+    race->resumed.Remove(this, &CarSounds::Resumed);
+    race->paused.Remove(this, &CarSounds::Paused);
+  }
   subscribed = false;
 }
 
@@ -129,4 +134,24 @@ float CarSounds::SetScrapeNoiseVolume(const engine::Collision& collision, float 
   const engine::Vector3 v = collision.relativeVelocity;
   const float glancing = 1.0f - std::fabs(math::Dot(collision.contacts.front().normal, math::Normalized(v)));
   return math::Clamp01(math::Magnitude(v) / factor * glancing);
+}
+
+void CarSounds::DeclareType() {
+  engine::Reflect<CarSounds>("CarSounds")
+      .Base<engine::Behaviour>()
+      .Field("engineSource", &CarSounds::engineSource)
+      .Field("engineThrottlePitchFactor", &CarSounds::engineThrottlePitchFactor)
+      .Field("engineIdleSource", &CarSounds::engineIdleSource)
+      .Field("engineNoThrottlePitchFactor", &CarSounds::engineNoThrottlePitchFactor)
+      .Field("brakeSource", &CarSounds::brakeSource)
+      .Field("skidSource", &CarSounds::skidSource)
+      .Field("crashHighSource", &CarSounds::crashHighSource)
+      .Field("crashLowSource", &CarSounds::crashLowSource)
+      .Field("nitroSource", &CarSounds::nitroSource)
+      .Method("StartEngine", &CarSounds::StartEngine)
+      .Method("StartNitro", &CarSounds::StartNitro)
+      .Method("StopNitro", &CarSounds::StopNitro)
+      .Method("Paused", &CarSounds::Paused)
+      .Method("Resumed", &CarSounds::Resumed)
+      .Method("StopScrape", &CarSounds::StopScrape);
 }

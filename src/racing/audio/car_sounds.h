@@ -14,6 +14,8 @@ class Drivetrain;
 // and resumes with the race.
 class CarSounds : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<CarSoundSource> engineSource;
   float engineThrottlePitchFactor = 1.0f;
   engine::Ref<CarSoundSource> engineIdleSource;

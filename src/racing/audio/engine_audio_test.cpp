@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/math/vector_math.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/debug_gui.h"
 #include "platform/time/game_time.h"
 
@@ -74,4 +75,18 @@ void EngineAudioTest2::Update() {
   if (!Gui()) return;
   if (StepBand() && source) PlayAt(*source, ClipAt(static_cast<size_t>(band)), source->Time());
   if (source) Pitch(*source);
+}
+
+void EngineAudioTest::DeclareType() {
+  engine::Reflect<EngineAudioTest>("EngineAudioTest")
+      .Base<engine::Behaviour>()
+      .Field("clips", &EngineAudioTest::clips)
+      .Field("source", &EngineAudioTest::source)
+      .Field("otherSource", &EngineAudioTest::otherSource)
+      .Field("intensity", &EngineAudioTest::intensity)
+      .Field("maxPitch", &EngineAudioTest::maxPitch);
+}
+
+void EngineAudioTest2::DeclareType() {
+  engine::Reflect<EngineAudioTest2>("EngineAudioTest2").Base<EngineAudioTest>();
 }

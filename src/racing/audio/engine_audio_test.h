@@ -12,6 +12,8 @@
 // Attached by hand in a test scene. This one cross-fades two sources at each band change.
 class EngineAudioTest : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   std::vector<std::shared_ptr<engine::AudioClip>> clips;
   engine::Ref<engine::AudioSource> source;
   engine::Ref<engine::AudioSource> otherSource;
@@ -40,5 +42,7 @@ class EngineAudioTest : public engine::Behaviour {
 // The same bands on one source, without the cross-fade.
 class EngineAudioTest2 : public EngineAudioTest {
  public:
+  static void DeclareType();
+
   void Update() override;
 };

@@ -1,6 +1,7 @@
 #include "racing/cameras/camera_culling_distance_adjuster.h"
 
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
@@ -17,4 +18,11 @@ void CameraCullingDistanceAdjuster::OnCreate() {
     if (cullingDistances[layer] >= 1) distances[layer] = cullingDistances[layer];
   }
   camera->layerCullDistances = distances;
+}
+
+void CameraCullingDistanceAdjuster::DeclareType() {
+
+  engine::Reflect<CameraCullingDistanceAdjuster>("CameraCullingDistanceAdjuster")
+      .Base<engine::Behaviour>()
+      .Field("cullingDistances", &CameraCullingDistanceAdjuster::cullingDistances);
 }

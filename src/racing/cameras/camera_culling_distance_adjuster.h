@@ -7,6 +7,8 @@
 // far as the camera's far clip.
 class CameraCullingDistanceAdjuster : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   std::vector<float> cullingDistances;
 
   void OnCreate() override;

@@ -6,9 +6,10 @@
 
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/time/game_time.h"
 #include "racing/cameras/track_bg_control.h"
-#include "racing/race/game_controller.h"
+#include "racing/session/race_session.h"
 #include "racing/vehicle/car.h"
 #include "racing/vehicle/car_controller.h"
 #include "racing/vehicle/drivetrain.h"
@@ -36,8 +37,10 @@ void FollowCamera::Init() {
   worldAnchor.Reset(&gameObject());
   instance.Reset(this);
   cam.Reset(camTransform ? camTransform->GetComponent<engine::Camera>() : nullptr);
-  GameController::RaceFinishedEvent.Remove(this, &FollowCamera::RaceFinished);
-  GameController::RaceFinishedEvent.Add(this, &FollowCamera::RaceFinished);
+  if (RaceSession* race = RaceSession::Current()) {
+    race->finished.Remove(this, &FollowCamera::RaceFinished);
+    race->finished.Add(this, &FollowCamera::RaceFinished);
+  }
 }
 
 void FollowCamera::Start() {
@@ -46,7 +49,7 @@ void FollowCamera::Start() {
 }
 
 void FollowCamera::OnDestroy() {
-  GameController::RaceFinishedEvent.Remove(this, &FollowCamera::RaceFinished);
+  if (RaceSession* race = RaceSession::Current()) race->finished.Remove(this, &FollowCamera::RaceFinished);
   if (instance.Get() == this) instance.Reset();
 }
 
@@ -252,4 +255,20 @@ void FollowCamera::FinishView(float frame) {
     camNode.SetLocalRotation(math::Slerp(camNode.LocalRotation(), kFinishCameraRotation, frame));
   }
   if (cam) cam->fieldOfView = math::Lerp(cam->fieldOfView, finishFieldOfView, frame);
+}
+
+void FollowCamera::DeclareType() {
+
+  engine::Reflect<FollowCamera>("FollowCamera")
+      .Base<engine::Behaviour>()
+      .Field("innerAnchor", &FollowCamera::innerAnchor)
+      .Field("camTransform", &FollowCamera::camTransform)
+      .Field("basePosition", &FollowCamera::basePosition)
+      .Field("dynamicMoveMagnitude", &FollowCamera::dynamicMoveMagnitude)
+      .Field("baseShakeMagnitude", &FollowCamera::baseShakeMagnitude)
+      .Field("nitroShakeMagnitude", &FollowCamera::nitroShakeMagnitude)
+      .Field("shakeDecay", &FollowCamera::shakeDecay)
+      .Field("minFOV", &FollowCamera::minFOV)
+      .Field("maxFOV", &FollowCamera::maxFOV)
+      .Field("nitroBoostFOV", &FollowCamera::nitroBoostFOV);
 }

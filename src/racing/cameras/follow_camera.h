@@ -16,6 +16,8 @@ class Nitro;
 // view swings round to the car's front and zooms in.
 class FollowCamera : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static engine::Ref<FollowCamera> instance;
 
   static constexpr float rootRotationSpeed = 4.0f;

@@ -5,6 +5,8 @@
 // The minimap's camera: hovers `height` above the followed car.
 class MinimapCam : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static engine::Ref<MinimapCam> instance;
 
   engine::Ref<engine::GameObject> tf;

@@ -7,6 +7,8 @@
 // Gives the scene its sky when it starts.
 class SkyboxSetter : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   std::shared_ptr<engine::Material> skybox;
 
   void Start() override;

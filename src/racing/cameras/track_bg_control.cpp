@@ -1,5 +1,7 @@
 #include "racing/cameras/track_bg_control.h"
 
+#include "platform/reflect/type_registry.h"
+
 engine::Ref<TrackBGControl> TrackBGControl::instance;
 
 namespace math = engine::math;
@@ -59,4 +61,17 @@ void TrackBGControl::Mirror() {
   bg.SetRotation(player.Rotation());
   bgCamera->fieldOfView = playerCamera->fieldOfView;
   if (skysphere) skysphere->transform().SetLocalPosition(local);
+}
+
+void TrackBGControl::DeclareType() {
+
+  engine::Reflect<TrackBGControl>("TrackBGControl")
+      .Base<engine::Behaviour>()
+      .Field("trackExtent1", &TrackBGControl::trackExtent1)
+      .Field("trackExtent2", &TrackBGControl::trackExtent2)
+      .Field("extent1", &TrackBGControl::extent1)
+      .Field("extent2", &TrackBGControl::extent2)
+      .Field("playerCamera", &TrackBGControl::playerCamera)
+      .Field("bgCamera", &TrackBGControl::bgCamera)
+      .Field("skysphere", &TrackBGControl::skysphere);
 }

@@ -9,6 +9,8 @@
 // corner to corner onto the model.
 class TrackBGControl : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static engine::Ref<TrackBGControl> instance;
 
   // Two opposite corners of the real track, and the matching corners of the backdrop model.

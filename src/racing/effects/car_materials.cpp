@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/reflect/type_registry.h"
 #include "racing/vehicle/car.h"
 
 CarMaterials* CarMaterials::Of(engine::GameObject& car) { return car.GetComponentInChildren<CarMaterials>(true); }
@@ -40,4 +41,14 @@ void CarMaterials::SetColor(const engine::Color& color) {
       renderer->SetMaterials(std::move(materials));
     }
   }
+}
+
+void CarMaterials::DeclareType() {
+  engine::Reflect<CarMaterials>("CarMaterials")
+      .Base<engine::Behaviour>()
+      .Field("lightsRenderer", &CarMaterials::lightsRenderer)
+      .Field("cruiseLightsAlpha", &CarMaterials::cruiseLightsAlpha)
+      .Field("brakeLightsAlpha", &CarMaterials::brakeLightsAlpha)
+      .Field("colorMaterials", &CarMaterials::colorMaterials)
+      .Field("colorRenderers", &CarMaterials::colorRenderers);
 }

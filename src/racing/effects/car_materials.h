@@ -11,6 +11,8 @@
 // A car's brake lights (the tail lights' tint alpha) and its paint.
 class CarMaterials : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static constexpr const char* tintProperty = "_TintColor";
 
   engine::Ref<engine::Renderer> lightsRenderer;

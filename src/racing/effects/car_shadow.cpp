@@ -1,6 +1,7 @@
 #include "racing/effects/car_shadow.h"
 
 #include "platform/physics/physics.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/layers.h"
 
@@ -36,4 +37,11 @@ void CarShadow::Update() {
     placedRotation = engine::math::Euler(90.0f, car.EulerAngles().y, 0.0f);
   }
   if (placed) tf->transform().SetPositionAndRotation(placedPosition, placedRotation);
+}
+
+void CarShadow::DeclareType() {
+  engine::Reflect<CarShadow>("CarShadow")
+      .Base<engine::Behaviour>()
+      .Field("carTransform", &CarShadow::carTransform)
+      .Field("offset", &CarShadow::offset);
 }

@@ -8,6 +8,8 @@
 // A blob shadow: a flat quad laid on the track under the car, turned with the car's heading.
 class CarShadow : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<engine::GameObject> tf;
   uint32_t trackMask = 0;
   engine::Ref<engine::GameObject> carTransform;

@@ -1,6 +1,7 @@
 #include "racing/effects/flare.h"
 
 #include "platform/animation/tween.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 
@@ -23,3 +24,18 @@ void Glow::Start() {
 void Glow::FadeIn() { engine::Tween::Alpha(gameObject(), 1.0f, glowTime * 0.5f).OnComplete(*this, "FadeOut"); }
 
 void Glow::FadeOut() { engine::Tween::Alpha(gameObject(), 0.0f, glowTime * 0.5f).OnComplete(*this, "FadeIn"); }
+
+void Flare::DeclareType() {
+  engine::Reflect<Flare>("Flare")
+      .Base<engine::Behaviour>()
+      .Field("colorAmpMin", &Flare::colorAmpMin)
+      .Field("colorAmpMax", &Flare::colorAmpMax);
+}
+
+void Glow::DeclareType() {
+  engine::Reflect<Glow>("Glow")
+      .Base<engine::Behaviour>()
+      .Field("glowTime", &Glow::glowTime)
+      .Method("FadeIn", &Glow::FadeIn)
+      .Method("FadeOut", &Glow::FadeOut);
+}

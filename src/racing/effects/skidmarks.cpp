@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/bounds.h"
 #include "platform/render/render_system.h"
 
@@ -141,4 +142,29 @@ void Skidmarks::RefreshMesh() {
   mesh->SetColors(colors);
   mesh->SetUvs(uvs);
   mesh->SetBounds(engine::Bounds{Vector3(0.0f), Vector3(kBoundsSize * 0.5f)});
+}
+
+void Skidmarks::DeclareType() {
+
+  engine::Reflect<Skidmarks>("Skidmarks")
+      .Base<engine::Behaviour>()
+      .Field("maxMarks", &Skidmarks::maxMarks)
+      .Field("markWidth", &Skidmarks::markWidth)
+      .Field("groundOffset", &Skidmarks::groundOffset)
+      .Field("minDistance", &Skidmarks::minDistance)
+      .Field("loggingEnabled", &Skidmarks::loggingEnabled)
+      .Field("indexShift", &Skidmarks::indexShift)
+      .Field("meshFilter", &Skidmarks::meshFilter)
+      .Method("InitSkidmarks", &Skidmarks::InitSkidmarks)
+      .Method("RefreshMesh", &Skidmarks::RefreshMesh);
+}
+
+void ProSkidmarks::DeclareType() {
+  engine::Reflect<ProSkidmarks>("ProSkidmarks")
+      .Base<engine::Behaviour>()
+      .Field("maxMarks", &ProSkidmarks::maxMarks)
+      .Field("markWidth", &ProSkidmarks::markWidth)
+      .Field("groundOffset", &ProSkidmarks::groundOffset)
+      .Field("minDistance", &ProSkidmarks::minDistance)
+      .Field("loggingEnabled", &ProSkidmarks::loggingEnabled);
 }

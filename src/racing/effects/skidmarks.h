@@ -17,6 +17,8 @@
 // predecessor; a strip's first quad has zero length, so it shows from its second mark on.
 class Skidmarks : public engine::Behaviour, public SkidStrip {
  public:
+  static void DeclareType();
+
   struct MarkSection {
     engine::Vector3 pos{0.0f};
     engine::Vector3 normal{0.0f};
@@ -64,6 +66,8 @@ class Skidmarks : public engine::Behaviour, public SkidStrip {
 // The settings of the finer skid marks; not used by any strip.
 class ProSkidmarks : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   int maxMarks = 128;
   float markWidth = 0.33f;
   float groundOffset = 0.02f;

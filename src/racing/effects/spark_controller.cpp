@@ -5,6 +5,7 @@
 #include "core/materials/project_materials.h"
 #include "platform/math/vector_math.h"
 #include "platform/physics/collider.h"
+#include "platform/reflect/type_registry.h"
 #include "racing/vehicle/car.h"
 
 namespace math = engine::math;
@@ -69,4 +70,11 @@ void SparkController::ScrapeEnded(const engine::Collision& collision) {
   if (!Sparking(collision.collider)) return;
   StopBoth();
   leftSparklesOn = rightSparklesOn = false;
+}
+
+void SparkController::DeclareType() {
+  engine::Reflect<SparkController>("SparkController")
+      .Base<engine::Behaviour>()
+      .Field("leftSparkles", &SparkController::leftSparkles)
+      .Field("rightSparkles", &SparkController::rightSparkles);
 }

@@ -10,6 +10,8 @@
 // Sparks on the car's left or right flank while it scrapes a wall or another car.
 class SparkController : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<engine::ParticleSystem> leftSparkles;
   engine::Ref<engine::ParticleSystem> rightSparkles;
   bool leftSparklesOn = false;

@@ -5,6 +5,8 @@
 // reads pressed when nobody touches it.
 class BoolButton : public MultiTouchable {
  public:
+  static void DeclareType();
+
   bool isPressed = false;
   bool keepPressed = false;
 

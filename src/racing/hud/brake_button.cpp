@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/reflect/type_registry.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/game_object.h"
@@ -52,4 +53,16 @@ void BrakeButton::Update() {
   if (isPressed || !brakeTf) return;
   engine::Transform& pad = brakeTf->transform();
   pad.SetLocalPosition(engine::math::Lerp(pad.LocalPosition(), initialPosition, kReturnPerSecond * delta));
+}
+
+void BrakeButton::DeclareType() {
+  engine::Reflect<BrakeButton>("BrakeButton")
+      .Base<BoolButton>()
+      .Field("brakeRenderer", &BrakeButton::brakeRenderer)
+      .Field("brakeTf", &BrakeButton::brakeTf)
+      .Field("color", &BrakeButton::color)
+      .Field("currentAlpha", &BrakeButton::currentAlpha)
+      .Field("cam", &BrakeButton::cam)
+      .Field("rect", &BrakeButton::rect)
+      .Field("initialPosition", &BrakeButton::initialPosition);
 }

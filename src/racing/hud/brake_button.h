@@ -13,6 +13,8 @@ class SpriteRenderer;
 // back to its rest place and fades out when let go.
 class BrakeButton : public BoolButton {
  public:
+  static void DeclareType();
+
   engine::Ref<engine::SpriteRenderer> brakeRenderer;
   engine::Ref<engine::GameObject> brakeTf;
   engine::Color color;

@@ -1,10 +1,9 @@
 #include "racing/hud/control_buttons.h"
 
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 #include "racing/hud/bool_button.h"
 #include "racing/hud/nitro_button.h"
-
-engine::Ref<ControlButtons> ControlButtons::instance;
 
 namespace {
 bool Pressed(const engine::Ref<BoolButton>& button) { return button && button->isPressed; }
@@ -29,4 +28,17 @@ void ControlButtons::Toggle(bool enabled) {
     for (NitroButton* nitro : gameObject().GetComponentsInChildren<NitroButton>(true)) nitro->OnTouchUp();
   }
   gameObject().SetActive(enabled);
+}
+
+void ControlButtons::DeclareType() {
+  engine::Reflect<ControlButtons>("ControlButtons")
+      .Base<engine::Behaviour>()
+      .Field("throttleButton", &ControlButtons::throttleButton)
+      .Field("brakeButton", &ControlButtons::brakeButton)
+      .Field("driftButton", &ControlButtons::driftButton)
+      .Field("nitroButton1", &ControlButtons::nitroButton1)
+      .Field("nitroButton2", &ControlButtons::nitroButton2)
+      .Field("nitro", &ControlButtons::nitro)
+      .Method("ToggleNitroAction", &ControlButtons::ToggleNitroAction)
+      .Method("Reset", &ControlButtons::Reset);
 }

@@ -1,14 +1,14 @@
 #pragma once
-#include "platform/scene/behaviour.h"
 #include "platform/scene/ref.h"
+#include "racing/vehicle/drive_buttons.h"
 
 class BoolButton;
 
 // The race's touch controls as the player's driver reads them every frame: throttle, brake and
 // drift are held, nitro is a switch that each tap of a nitro button flips.
-class ControlButtons : public engine::Behaviour {
+class ControlButtons : public DriveButtons {
  public:
-  static engine::Ref<ControlButtons> instance;
+  static void DeclareType();
 
   engine::Ref<BoolButton> throttleButton;
   engine::Ref<BoolButton> brakeButton;
@@ -18,19 +18,17 @@ class ControlButtons : public engine::Behaviour {
   engine::Ref<BoolButton> nitroButton2;
   bool nitro = false;
 
-  void OnCreate() override { instance.Reset(this); }
-
   bool Throttle() const;
-  bool Brake() const;
-  bool Drift() const;
-  bool Nitro() const { return nitro; }
+  bool Brake() const override;
+  bool Drift() const override;
+  bool Nitro() const override { return nitro; }
   // No steering buttons: the car steers by tilt.
   bool Left() const { return false; }
   bool Right() const { return false; }
   // The nitro buttons call this by name on every touch-down.
   void ToggleNitroAction() { nitro = !nitro; }
   // The car's nitro went out: the next tap lights it again.
-  void Reset() { nitro = false; }
+  void Reset() override { nitro = false; }
   // The set on or off. Hidden buttons let go first, so a finger held through a pause or the
   // finish does not keep the car braking.
   void Toggle(bool enabled);

@@ -9,6 +9,7 @@
 #include "platform/animation/easing.h"
 #include "platform/animation/tween.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/game_time.h"
 #include "racing/track/track_controller.h"
@@ -205,4 +206,60 @@ void RaceProgressBar::RemoveRacer(int id) {
     racerIndicators[static_cast<size_t>(id)]->SetActive(false);
   }
   activeRacers.erase(std::remove(activeRacers.begin(), activeRacers.end(), id), activeRacers.end());
+}
+
+void PositionDisplay::DeclareType() {
+
+  engine::Reflect<PositionDisplay>("PositionDisplay")
+      .Base<engine::Behaviour>()
+      .Field("display", &PositionDisplay::display)
+      .Field("time", &PositionDisplay::time);
+}
+
+void LapDisplay::DeclareType() {
+  engine::Reflect<LapDisplay>("LapDisplay").Base<engine::Behaviour>().Field("display", &LapDisplay::display);
+}
+
+void BestLapTimeDisplay::DeclareType() {
+  engine::Reflect<BestLapTimeDisplay>("BestLapTimeDisplay").Base<engine::Behaviour>().Field("display", &BestLapTimeDisplay::display);
+}
+
+void TimeDisplay::DeclareType() {
+  engine::Reflect<TimeDisplay>("TimeDisplay")
+      .Base<engine::Behaviour>()
+      .Field("timeDisplay", &TimeDisplay::timeDisplay)
+      .Field("bestLapTimeDisplay", &TimeDisplay::bestLapTimeDisplay)
+      .Field("canShowBestTime", &TimeDisplay::canShowBestTime);
+}
+
+void SpeedDisplay::DeclareType() {
+  engine::Reflect<SpeedDisplay>("SpeedDisplay")
+      .Base<engine::Behaviour>()
+      .Field("display", &SpeedDisplay::display)
+      .Field("unitsDisplay", &SpeedDisplay::unitsDisplay);
+}
+
+void HitpointDisplay::DeclareType() {
+  engine::Reflect<HitpointDisplay>("HitpointDisplay").Base<engine::Behaviour>().Field("display", &HitpointDisplay::display);
+}
+
+void CollectedGoldDisplay::DeclareType() {
+  engine::Reflect<CollectedGoldDisplay>("CollectedGoldDisplay")
+      .Base<engine::Behaviour>()
+      .Field("display", &CollectedGoldDisplay::display);
+}
+
+void WrongWayDisplay::DeclareType() {
+  engine::Reflect<WrongWayDisplay>("WrongWayDisplay")
+      .Base<engine::Behaviour>()
+      .Field("display", &WrongWayDisplay::display)
+      .Method("Tick", &WrongWayDisplay::Tick);
+}
+
+void RaceProgressBar::DeclareType() {
+  engine::Reflect<RaceProgressBar>("RaceProgressBar")
+      .Base<engine::Behaviour>()
+      .Field("xMin", &RaceProgressBar::xMin)
+      .Field("xMax", &RaceProgressBar::xMax)
+      .Field("racerIndicators", &RaceProgressBar::racerIndicators);
 }

@@ -14,6 +14,8 @@ class TrackController;
 // The followed car's race position as an ordinal; each change pops the text up and eases it back.
 class PositionDisplay : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<engine::TextMesh> display;
   // The position on show, 0-based; -1 before the first.
   int currentPosition = -1;
@@ -36,6 +38,8 @@ class PositionDisplay : public engine::Behaviour {
 
 class LapDisplay : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<engine::TextMesh> display;
   int lapCount = 0;
   int currentLap = 0;
@@ -48,6 +52,8 @@ class LapDisplay : public engine::Behaviour {
 
 class BestLapTimeDisplay : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<engine::TextMesh> display;
 
   void Set(const std::string& text);
@@ -55,6 +61,8 @@ class BestLapTimeDisplay : public engine::Behaviour {
 
 class TimeDisplay : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<engine::TextMesh> timeDisplay;
   engine::Ref<engine::TextMesh> bestLapTimeDisplay;
   bool canShowBestTime = false;
@@ -66,6 +74,8 @@ class TimeDisplay : public engine::Behaviour {
 // The speed of the followed car in the player's units, easing towards the car's speed.
 class SpeedDisplay : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static constexpr float mphFactor = 1.2430081f;
   static constexpr float kmhFactor = 2.0f;
 
@@ -84,6 +94,8 @@ class SpeedDisplay : public engine::Behaviour {
 
 class HitpointDisplay : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<engine::TextMesh> display;
   engine::Ref<Car> target;
   int currVal = -1;
@@ -96,6 +108,8 @@ class HitpointDisplay : public engine::Behaviour {
 
 class CollectedGoldDisplay : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<engine::TextMesh> display;
   int totalCollected = 0;
 
@@ -106,6 +120,8 @@ class CollectedGoldDisplay : public engine::Behaviour {
 // Blinks between full and half opacity every second while shown.
 class WrongWayDisplay : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<engine::TextMesh> display;
   bool even = false;
 
@@ -117,6 +133,8 @@ class WrongWayDisplay : public engine::Behaviour {
 // One marker per racer sliding along a bar with the racer's share of the race.
 class RaceProgressBar : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   float xMin = 0.0f;
   float xMax = 1.0f;
   float length = 1.0f;

@@ -1,5 +1,6 @@
 #include "racing/hud/nitro_button.h"
 
+#include "platform/reflect/type_registry.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
@@ -26,4 +27,8 @@ void NitroButton::OnTouchUp() { SetGlow(kIdleGlow); }
 
 void NitroButton::SetGlow(float amplification) {
   if (mat) mat->SetFloat("_ColorAmp", amplification);
+}
+
+void NitroButton::DeclareType() {
+  engine::Reflect<NitroButton>("NitroButton").Base<MultiTouchButton>().Field("mat", &NitroButton::mat);
 }

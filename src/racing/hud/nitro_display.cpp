@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
@@ -114,4 +115,14 @@ void NitroDisplay::Refresh() {
     texScale.x = segments;
     material->SetMainTextureScale(texScale);
   }
+}
+
+void NitroDisplay::DeclareType() {
+  engine::Reflect<NitroDisplay>("NitroDisplay")
+      .Base<engine::Behaviour>()
+      .Field("bars", &NitroDisplay::bars)
+      .Field("barMats", &NitroDisplay::barMats)
+      .Field("tankPadding", &NitroDisplay::tankPadding)
+      .Field("mat", &NitroDisplay::mat)
+      .Field("icon", &NitroDisplay::icon);
 }

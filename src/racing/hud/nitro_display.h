@@ -14,6 +14,8 @@ class Nitro;
 // The fill eases towards the tank; a full tank pulses and a burning one glows.
 class NitroDisplay : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static constexpr float singleTankScale = 16.0f;
   static constexpr float burningGlow = 1.3f;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/options.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
@@ -76,4 +77,19 @@ void OptionsBar::Refresh() {
   if (labelDisplay) {
     labelDisplay->text = label + " " + std::to_string(static_cast<int>(currentValue * 100.0f)) + "%";
   }
+}
+
+void OptionsBar::DeclareType() {
+  engine::Reflect<OptionsBar>("OptionsBar")
+      .Base<engine::Behaviour>()
+      .Field("startX", &OptionsBar::startX)
+      .Field("endX", &OptionsBar::endX)
+      .Field("currentValue", &OptionsBar::currentValue)
+      .Field("startValue", &OptionsBar::startValue)
+      .Field("endValue", &OptionsBar::endValue)
+      .Field("slider", &OptionsBar::slider)
+      .Field("bar", &OptionsBar::bar)
+      .Field("labelDisplay", &OptionsBar::labelDisplay)
+      .Field("label", &OptionsBar::label)
+      .Field("barType", &OptionsBar::barType);
 }

@@ -22,6 +22,8 @@ NLOHMANN_JSON_SERIALIZE_ENUM(OptionsBarType, {{OptionsBarType::Music, "Music"},
 // so it lives with the race's interface, below the menus.
 class OptionsBar : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   float startX = 0.0f;
   float endX = 1.0f;
   float length = 1.0f;

@@ -11,6 +11,8 @@ class Camera;
 // ends are world x positions there.
 class OptionsBarIngameSlider : public MultiTouchable {
  public:
+  static void DeclareType();
+
   engine::Ref<OptionsBar> control;
   // The scene's main camera when none is set.
   engine::Ref<engine::Camera> mainCam;

@@ -1,12 +1,13 @@
 #include "racing/hud/player_hud.h"
 
 #include "core/clock/timer.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 #include "racing/cameras/minimap_cam.h"
 #include "racing/hud/hud_displays.h"
 #include "racing/hud/nitro_display.h"
 #include "racing/hud/race_notices.h"
-#include "racing/race/game_controller.h"
+#include "racing/session/race_session.h"
 #include "racing/track/track_controller.h"
 #include "racing/vehicle/car.h"
 #include "racing/vehicle/drivetrain.h"
@@ -18,6 +19,12 @@ void PlayerHUD::Init() {
   instance.Reset(this);
   timer.Reset(Timer::Instance());
   track = TrackController::instance;
+  if (TrackController* known = track.Get()) {
+    known->wrongWayToggled.Remove(this, &PlayerHUD::WrongWayToggled);
+    known->wrongWayToggled.Add(this, &PlayerHUD::WrongWayToggled);
+    known->bestLapAchieved.Remove(this, &PlayerHUD::BestLapAchieved);
+    known->bestLapAchieved.Add(this, &PlayerHUD::BestLapAchieved);
+  }
 
   const int lapCount = track ? track->lapCount : 1;
   if (lapDisplay) {
@@ -86,7 +93,7 @@ void PlayerHUD::SyncResetButton() {
 }
 
 void PlayerHUD::ResetAction() {
-  if (GameController::instance) GameController::instance->ResetCar(0);
+  if (RaceSession* race = RaceSession::Current()) race->ResetCar(0);
 }
 
 void PlayerHUD::CollectedGold(int gold) {
@@ -105,4 +112,33 @@ void PlayerHUD::HideWrongWay() {
   if (wrongWayDisplay) wrongWayDisplay->Toggle(false);
 }
 
+void PlayerHUD::WrongWayToggled(bool shown) {
+  if (shown) {
+    ShowWrongWay();
+  } else {
+    HideWrongWay();
+  }
+  ToggleResetButton(shown, ResetSourceID::Track);
+}
+
 void PlayerHUD::BestLapAchieved(float) {}
+
+void PlayerHUD::DeclareType() {
+  engine::Reflect<PlayerHUD>("PlayerHUD")
+      .Base<engine::Behaviour>()
+      .Field("lapDisplay", &PlayerHUD::lapDisplay)
+      .Field("positionDisplay", &PlayerHUD::positionDisplay)
+      .Field("timeDisplay", &PlayerHUD::timeDisplay)
+      .Field("nitroDisplay", &PlayerHUD::nitroDisplay)
+      .Field("speedDisplay", &PlayerHUD::speedDisplay)
+      .Field("collectedGoldDisplay", &PlayerHUD::collectedGoldDisplay)
+      .Field("hitpointDisplay", &PlayerHUD::hitpointDisplay)
+      .Field("checkpointDisplay", &PlayerHUD::checkpointDisplay)
+      .Field("eliminationCountdownDisplay", &PlayerHUD::eliminationCountdownDisplay)
+      .Field("checkpointCountdownDisplay", &PlayerHUD::checkpointCountdownDisplay)
+      .Field("wrongWayDisplay", &PlayerHUD::wrongWayDisplay)
+      .Field("raceProgressBar", &PlayerHUD::raceProgressBar)
+      .Field("minimap", &PlayerHUD::minimap)
+      .Field("resetButton", &PlayerHUD::resetButton)
+      .Method("ResetAction", &PlayerHUD::ResetAction);
+}

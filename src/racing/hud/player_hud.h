@@ -26,6 +26,8 @@ enum class ResetSourceID { Watcher = 0, Track = 1 };
 // the reset-car button.
 class PlayerHUD : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static engine::Ref<PlayerHUD> instance;
 
   bool initialized = false;
@@ -63,6 +65,8 @@ class PlayerHUD : public engine::Behaviour {
   void CollectedGold(int gold);
   void ShowWrongWay();
   void HideWrongWay();
+  // The track's warning: shown with the reset-car button, or both hidden.
+  void WrongWayToggled(bool shown);
   // No best-lap time is shown.
   void BestLapAchieved(float time);
   void RacerEliminated(int racerID);

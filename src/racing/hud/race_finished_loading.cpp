@@ -1,5 +1,6 @@
 #include "racing/hud/race_finished_loading.h"
 
+#include "platform/reflect/type_registry.h"
 #include "platform/time/game_time.h"
 
 void RaceFinishedLoading::Update() {
@@ -7,3 +8,7 @@ void RaceFinishedLoading::Update() {
 }
 
 void RaceFinishedLoading::Toggle(bool enable) { gameObject().SetActive(enable); }
+
+void RaceFinishedLoading::DeclareType() {
+  engine::Reflect<RaceFinishedLoading>("RaceFinishedLoading").Base<engine::Behaviour>().Field("circle", &RaceFinishedLoading::circle);
+}

@@ -5,6 +5,8 @@
 // The spinning circle of the race-finished overlay.
 class RaceFinishedLoading : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static constexpr float degreesPerSecond = 50.0f;
 
   engine::Ref<engine::GameObject> circle;

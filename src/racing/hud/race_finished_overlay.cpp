@@ -1,5 +1,6 @@
 #include "racing/hud/race_finished_overlay.h"
 
+#include "platform/reflect/type_registry.h"
 #include "racing/hud/race_finished_loading.h"
 
 void RaceFinishedOverlay::Show(bool withRaceCompleted) {
@@ -20,4 +21,13 @@ void RaceFinishedOverlay::SetText(const std::string& text) {
 void RaceFinishedOverlay::Hide() {
   if (overlay) overlay->SetActive(false);
   if (loading) loading->Toggle(false);
+}
+
+void RaceFinishedOverlay::DeclareType() {
+  engine::Reflect<RaceFinishedOverlay>("RaceFinishedOverlay")
+      .Base<engine::Behaviour>()
+      .Field("overlay", &RaceFinishedOverlay::overlay)
+      .Field("endTextDisplay", &RaceFinishedOverlay::endTextDisplay)
+      .Field("loading", &RaceFinishedOverlay::loading)
+      .Field("raceCompletedPic", &RaceFinishedOverlay::raceCompletedPic);
 }

@@ -11,6 +11,8 @@ class RaceFinishedLoading;
 // end text, the race-completed picture and the loading circle.
 class RaceFinishedOverlay : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<engine::GameObject> overlay;
   engine::Ref<engine::TextMesh> endTextDisplay;
   engine::Ref<RaceFinishedLoading> loading;

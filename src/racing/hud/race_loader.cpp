@@ -14,6 +14,7 @@
 #include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/enum_field.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
@@ -248,4 +249,31 @@ engine::Json WriteField(const RaceLoader::Splash& value, engine::SaveContext& co
   using engine::WriteField;
   return engine::Json{{"sprite", WriteField(value.sprite, context)},
                       {"edgeSnap", engine::WriteEnumField(value.edgeSnap, kEdgeSnapNames)}};
+}
+
+void RaceLoader::DeclareType() {
+
+  engine::Reflect<RaceLoader>("RaceLoader")
+      .Base<engine::Behaviour>()
+      .Field("topGroup", &RaceLoader::topGroup)
+      .Field("botGroup", &RaceLoader::botGroup)
+      .Field("mapNameDisplay", &RaceLoader::mapNameDisplay)
+      .Field("mapLapsDisplay", &RaceLoader::mapLapsDisplay)
+      .Field("modeDisplay", &RaceLoader::modeDisplay)
+      .Field("instructionDisplay", &RaceLoader::instructionDisplay)
+      .Field("positionIcon", &RaceLoader::positionIcon)
+      .Field("rewardsGroup", &RaceLoader::rewardsGroup)
+      .Field("rewardGoldDisplay", &RaceLoader::rewardGoldDisplay)
+      .Field("rewardXPDisplay", &RaceLoader::rewardXPDisplay)
+      .Field("rewardVipDisplay", &RaceLoader::rewardVipDisplay)
+      .Field("bonusGoldDisplay", &RaceLoader::bonusGoldDisplay)
+      .Field("bonusXPDisplay", &RaceLoader::bonusXPDisplay)
+      .Field("bonusHPDisplay", &RaceLoader::bonusHPDisplay)
+      .Field("picDisplay", &RaceLoader::picDisplay)
+      .Field("audioClips", &RaceLoader::audioClips)
+      .Field("splashes", &RaceLoader::splashes)
+      .Field("isVisible", &RaceLoader::isVisible)
+      .Field("barTransform", &RaceLoader::barTransform)
+      .Method("ShowFinished", &RaceLoader::ShowFinished)
+      .Routine("Load", &RaceLoader::Load);
 }

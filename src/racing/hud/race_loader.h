@@ -27,6 +27,8 @@ class TextMesh;
 // controller, which hides and removes it before the race begins.
 class RaceLoader : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   struct Splash {
     // Which edge of the picture stays on the screen's edge when the screen is not 16:9.
     enum class SplashEdgeSnap { None = 0, Left = 1, Right = 2 };

@@ -3,10 +3,11 @@
 #include "core/extensions/script_extensions.h"
 #include "platform/animation/tween.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
-#include "racing/race/checkpoint.h"
-#include "racing/race/checkpoint_set.h"
-#include "racing/race/elimination_control.h"
+#include "racing/track/checkpoint.h"
+#include "racing/track/checkpoint_set.h"
+#include "racing/track/elimination_control.h"
 
 engine::Ref<CheckpointCountdownDisplay> CheckpointCountdownDisplay::instance;
 
@@ -111,14 +112,21 @@ void CountdownDisplay::Tick() {
 
 void CheckpointCountdownDisplay::OnCreate() {
   instance.Reset(this);
+  CheckpointSet::TimeLimitStartedEvent.Add(this, &CheckpointCountdownDisplay::TimeLimitStarted);
   CountdownDisplay::OnCreate();
 }
 
 void CheckpointCountdownDisplay::OnDestroy() {
+  CheckpointSet::TimeLimitStartedEvent.Remove(this, &CheckpointCountdownDisplay::TimeLimitStarted);
   if (instance.Get() == this) instance.Reset();
 }
 
 void CheckpointCountdownDisplay::CountdownFrom(int seconds) { StartCountdown(seconds); }
+
+void CheckpointCountdownDisplay::TimeLimitStarted(int seconds) {
+  // The latest display is the overlay's.
+  if (instance.Get() == this) CountdownFrom(seconds);
+}
 
 void EliminationCountdownDisplay::OnDestroy() {
   EliminationControl::EliminationStepStarted.Remove(this, &EliminationCountdownDisplay::EliminationStepStarted);
@@ -130,3 +138,32 @@ void EliminationCountdownDisplay::Init() {
 }
 
 void EliminationCountdownDisplay::EliminationStepStarted(int timer) { StartCountdown(timer); }
+
+void CheckpointNotification::DeclareType() {
+
+  engine::Reflect<CheckpointNotification>("CheckpointNotification")
+      .Base<engine::Behaviour>()
+      .Field("display", &CheckpointNotification::display)
+      .Method("PlayPop", &CheckpointNotification::PlayPop)
+      .Method("PlayHide", &CheckpointNotification::PlayHide)
+      .Method("Hide", &CheckpointNotification::Hide);
+}
+
+void CheckpointDisplay::DeclareType() {
+  engine::Reflect<CheckpointDisplay>("CheckpointDisplay").Base<engine::Behaviour>().Field("display", &CheckpointDisplay::display);
+}
+
+void CountdownDisplay::DeclareType() {
+  engine::Reflect<CountdownDisplay>("CountdownDisplay")
+      .Base<engine::Behaviour>()
+      .Field("display", &CountdownDisplay::display)
+      .Method("Tick", &CountdownDisplay::Tick);
+}
+
+void CheckpointCountdownDisplay::DeclareType() {
+  engine::Reflect<CheckpointCountdownDisplay>("CheckpointCountdownDisplay").Base<CountdownDisplay>();
+}
+
+void EliminationCountdownDisplay::DeclareType() {
+  engine::Reflect<EliminationCountdownDisplay>("EliminationCountdownDisplay").Base<CountdownDisplay>();
+}

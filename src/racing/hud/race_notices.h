@@ -19,6 +19,8 @@ struct NoticeTween {
 // Pops "Checkpoint!" or "Miss!" when a ring is passed, then shrinks it away.
 class CheckpointNotification : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static constexpr float hiddenScale = 0.001f;
   static constexpr float popTime = 0.5f;
 
@@ -46,6 +48,8 @@ class CheckpointNotification : public engine::Behaviour {
 // Perfect passes over the gates of the run: "3/12".
 class CheckpointDisplay : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<engine::TextMesh> display;
   int checkpointCount = 0;
 
@@ -59,6 +63,8 @@ class CheckpointDisplay : public engine::Behaviour {
 // time, so it stands still while the race is paused.
 class CountdownDisplay : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<engine::TextMesh> display;
   int currentTime = 0;
 
@@ -72,16 +78,21 @@ class CountdownDisplay : public engine::Behaviour {
 // The checkpoint run's time limit; the checkpoint set starts it when the race starts.
 class CheckpointCountdownDisplay : public CountdownDisplay {
  public:
+  static void DeclareType();
+
   static engine::Ref<CheckpointCountdownDisplay> instance;
 
   void OnCreate() override;
   void OnDestroy() override;
   void CountdownFrom(int seconds);
+  void TimeLimitStarted(int seconds);
 };
 
 // The elimination race's step timer, started by each elimination step.
 class EliminationCountdownDisplay : public CountdownDisplay {
  public:
+  static void DeclareType();
+
   void OnDestroy() override;
   void Init();
   void EliminationStepStarted(int timer);

@@ -1,5 +1,6 @@
 #include "racing/hud/swipe_control.h"
 
+#include "platform/reflect/type_registry.h"
 #include "platform/render/screen.h"
 
 void SwipeControl::OnTouchDown(const engine::Vector2& position) {
@@ -20,4 +21,15 @@ void SwipeControl::OnTouchUp() {
   if (touchCount > 0) return;
   brake = false;
   nitro = false;
+}
+
+void SwipeControl::DeclareType() {
+  engine::Reflect<SwipeControl>("SwipeControl")
+      .Base<MultiTouchable>()
+      .Field("treshold", &SwipeControl::treshold)
+      .Field("touchCount", &SwipeControl::touchCount)
+      .Field("initCoord", &SwipeControl::initCoord)
+      .Field("brake", &SwipeControl::brake)
+      .Field("nitro", &SwipeControl::nitro)
+      .Field("coordFactor", &SwipeControl::coordFactor);
 }

@@ -5,6 +5,8 @@
 // height, measured from where the first finger went down.
 class SwipeControl : public MultiTouchable {
  public:
+  static void DeclareType();
+
   float treshold = 0.2f;
   int touchCount = 0;
   float initCoord = 0.0f;

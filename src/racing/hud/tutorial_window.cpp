@@ -4,6 +4,7 @@
 #include "platform/animation/renderer_color.h"
 #include "platform/animation/tween.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
@@ -76,4 +77,16 @@ void TutorialWindow::HideFinished() {
   finishedAction = nullptr;
   engine::World::Get().Destroy(&gameObject());
   if (action) action();
+}
+
+void TutorialWindow::DeclareType() {
+  engine::Reflect<TutorialWindow>("TutorialWindow")
+      .Base<engine::Behaviour>()
+      .Field("group", &TutorialWindow::group)
+      .Field("underlay", &TutorialWindow::underlay)
+      .Field("steeringPic", &TutorialWindow::steeringPic)
+      .Method("ShowFinished", &TutorialWindow::ShowFinished)
+      .Method("ButtonPressed", &TutorialWindow::ButtonPressed)
+      .Method("Hide", &TutorialWindow::Hide)
+      .Method("HideFinished", &TutorialWindow::HideFinished);
 }

@@ -12,6 +12,8 @@ class Transform;
 // rocking steering picture, waits for a tap, slides out and hands over to the race.
 class TutorialWindow : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static constexpr const char* templatePath = "Prefabs/Tutorial";
   static constexpr float slideTime = 0.5f;
   static constexpr float slideOffset = 4.0f;

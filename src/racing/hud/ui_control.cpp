@@ -1,10 +1,11 @@
 #include "racing/hud/ui_control.h"
 
+#include "platform/reflect/type_registry.h"
 #include "racing/hud/control_buttons.h"
 #include "racing/hud/player_hud.h"
 #include "racing/hud/race_finished_overlay.h"
-#include "racing/race/game_controller.h"
-#include "racing/race/race_start_countdown.h"
+#include "racing/hud/race_start_countdown.h"
+#include "racing/session/race_session.h"
 
 namespace {
 
@@ -60,30 +61,46 @@ void UIControl::PauseAction() {
   // In or after the finish frame the finish overlay stays on top.
   if (!inputEnabled || raceFinished) return;
   TogglePauseWindow(true);
-  if (GameController::instance) GameController::instance->Pause();
+  if (RaceSession* race = RaceSession::Current()) race->Pause();
 }
 
 void UIControl::ResumeAction() {
   if (!inputEnabled || raceFinished) return;
   TogglePauseWindow(false);
-  if (GameController::instance) GameController::instance->Resume();
+  if (RaceSession* race = RaceSession::Current()) race->Resume();
 }
 
 void UIControl::MenuAction() {
   // A second press while the menu loads changes nothing.
   if (!inputEnabled) return;
   inputEnabled = false;
-  if (GameController::instance) GameController::instance->GoBackToMenu();
+  if (RaceSession* race = RaceSession::Current()) race->GoBackToMenu();
   SetActive(pauseWindow, false);
   if (raceFinishedOverlay) raceFinishedOverlay->Show(false);
 }
 
 void UIControl::EscapeAction() {
   if (!inputEnabled || raceFinished) return;
-  GameController* game = GameController::instance.Get();
+  RaceSession* game = RaceSession::Current();
   if (game && game->isPaused) {
     ResumeAction();
   } else {
     PauseAction();
   }
+}
+
+void UIControl::DeclareType() {
+
+  engine::Reflect<UIControl>("UIControl")
+      .Base<engine::Behaviour>()
+      .Field("countdown", &UIControl::countdown)
+      .Field("controlButtons", &UIControl::controlButtons)
+      .Field("gameStatus", &UIControl::gameStatus)
+      .Field("raceFinishedOverlay", &UIControl::raceFinishedOverlay)
+      .Field("menuButton", &UIControl::menuButton)
+      .Field("pauseWindow", &UIControl::pauseWindow)
+      .Method("PauseAction", &UIControl::PauseAction)
+      .Method("ResumeAction", &UIControl::ResumeAction)
+      .Method("MenuAction", &UIControl::MenuAction)
+      .Method("EscapeAction", &UIControl::EscapeAction);
 }

@@ -14,6 +14,8 @@ class RaceStartCountdown;
 // racing, pause, finish and leaving. The race controller holds it.
 class UIControl : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<RaceStartCountdown> countdown;
   engine::Ref<ControlButtons> controlButtons;
   engine::Ref<PlayerHUD> gameStatus;

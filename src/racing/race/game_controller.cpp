@@ -5,27 +5,29 @@
 #include "core/clock/timer.h"
 #include "core/extensions/creation_helper.h"
 #include "core/extensions/script_extensions.h"
+#include "core/materials/project_materials.h"
 #include "data/debug_map_data.h"
 #include "data/map_data.h"
 #include "data/race_data.h"
-#include "platform/base/global_state.h"
+#include "platform/app/application.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/resources/resources.h"
 #include "platform/scenes/scene_manager.h"
 #include "platform/time/game_time.h"
-#include "core/materials/project_materials.h"
 #include "racing/ai/ai_car.h"
 #include "racing/ai/ai_car_controller.h"
 #include "racing/ai/opponent_hunter.h"
 #include "racing/cameras/follow_camera.h"
 #include "racing/cameras/minimap_cam.h"
 #include "racing/effects/skidmarks.h"
+#include "racing/hud/player_car_reset_watcher.h"
 #include "racing/hud/player_hud.h"
 #include "racing/hud/race_loader.h"
 #include "racing/hud/tutorial_window.h"
 #include "racing/hud/ui_control.h"
-#include "racing/race/checkpoint_set.h"
 #include "racing/race/race_switches.h"
+#include "racing/track/checkpoint_set.h"
 #include "racing/track/track_bonus_set.h"
 #include "racing/track/track_controller.h"
 #include "racing/track/track_moving_object_collider.h"
@@ -36,23 +38,9 @@
 #include "racing/vehicle/car_debug.h"
 #include "racing/vehicle/drivetrain.h"
 #include "racing/vehicle/mobile_car_controller.h"
-#include "racing/vehicle/player_car_reset_watcher.h"
 #include "racing/vehicle/wheels.h"
 
 engine::Ref<GameController> GameController::instance;
-EventExtensions::EventDelegate GameController::RaceStartedEvent;
-EventExtensions::EventDelegate GameController::RacePausedEvent;
-EventExtensions::EventDelegate GameController::RaceResumedEvent;
-EventExtensions::EventDelegate GameController::RaceFinishedEvent;
-
-namespace {
-const engine::GlobalState::SignUp reset([] {
-  for (auto* event : {&GameController::RaceStartedEvent, &GameController::RacePausedEvent,
-                      &GameController::RaceResumedEvent, &GameController::RaceFinishedEvent}) {
-    event->Clear();
-  }
-});
-}  // namespace
 
 namespace {
 
@@ -244,7 +232,7 @@ void GameController::StartRace() {
     if (car) car->ToggleForceStop(false);
   }
   engine::Log::Info("[Game] Race started, cars released");
-  EventExtensions::Fire(RaceStartedEvent);
+  engine::Fire(started);
   raceStarted = true;
 }
 
@@ -371,9 +359,11 @@ void GameController::RacerUsedExpBonus(int racerID, int amount) {
   raceData->SetExpAcquiredByPlayer(raceData->ExpAcquiredByPlayer() + amount);
 }
 
-void GameController::PreRaceCinematicFinished() {
-  if (cam) cam->Toggle(true);
-  if (ui) ui->ToggleButtonsAndHUD(true);
+void GameController::PreRaceCinematicFinished() { ToggleRaceView(true); }
+
+void GameController::ToggleRaceView(bool on) {
+  if (cam) cam->Toggle(on);
+  if (ui) ui->ToggleButtonsAndHUD(on);
 }
 
 void GameController::FinishRace() {
@@ -385,7 +375,7 @@ void GameController::FinishRace() {
   for (Car* car : CarList()) {
     if (car) car->canReceiveDamage = false;
   }
-  EventExtensions::Fire(RaceFinishedEvent);
+  engine::Fire(finished);
   if (addedGameCount) return;
   SessionInfo::AddGameCount();
   if (IsWon()) {
@@ -437,7 +427,7 @@ void GameController::GoBackToMenu() {
   engine::SceneManager::Get().LoadSceneAsync(menuSceneName);
   if (!engine::SceneManager::Get().SceneExists(menuSceneName)) {
     engine::Log::Info(engine::Str("[Game] No \"", menuSceneName, "\" scene to go back to"));
-    if (RaceSwitches::menuMissing) RaceSwitches::menuMissing();
+    if (RaceSwitches::quitWithoutMenu) engine::Application::Quit();
   }
 }
 
@@ -446,7 +436,7 @@ void GameController::Pause() {
   timescaleBeforePause = engine::Time::TimeScale();
   engine::Time::SetTimeScale(0.0f);
   isPaused = true;
-  EventExtensions::Fire(RacePausedEvent);
+  engine::Fire(paused);
   RunClock(false);
   for (Car* car : CarList()) {
     if (car) car->Stop();
@@ -457,7 +447,7 @@ void GameController::Resume() {
   if (!isPaused) return;
   engine::Time::SetTimeScale(timescaleBeforePause);
   isPaused = false;
-  EventExtensions::Fire(RaceResumedEvent);
+  engine::Fire(resumed);
   // The clock counts only the race itself.
   if (raceStarted && !raceData->isFinished) RunClock(true);
   for (Car* car : CarList()) {
@@ -467,4 +457,24 @@ void GameController::Resume() {
 
 void GameController::EscapeButtonAction() {
   if (ui) ui->EscapeAction();
+}
+
+void GameController::DeclareType() {
+
+  engine::Reflect<GameController>("GameController")
+      .Base<engine::Behaviour>()
+      .Field("ui", &GameController::ui)
+      .Field("debugPlayerCount", &GameController::debugPlayerCount)
+      .Field("cars", &GameController::cars)
+      .Field("carDebug", &GameController::carDebug)
+      .Field("cam", &GameController::cam)
+      .Field("track", &GameController::track)
+      .Field("forceDebugRace", &GameController::forceDebugRace)
+      .Method("TutorialHidden", &GameController::TutorialHidden)
+      .Method("StartRace", &GameController::StartRace)
+      .Method("ForceFinishRace", &GameController::ForceFinishRace)
+      .Method("PreRaceCinematicFinished", &GameController::PreRaceCinematicFinished)
+      .Method("Pause", &GameController::Pause)
+      .Method("Resume", &GameController::Resume)
+      .Method("GoBackToMenu", &GameController::GoBackToMenu);
 }

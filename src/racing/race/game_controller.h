@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "core/backkey/escape_backable.h"
-#include "core/extensions/event_extensions.h"
 #include "data/race_types.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/ref.h"
+#include "racing/session/race_session.h"
 
 class Car;
 class CarController;
@@ -19,16 +19,13 @@ class UIControl;
 // up the track, creates one car per racer and holds them, waits for the race loading screen,
 // runs the start countdown and releases the cars, places every racer by the rules of the race
 // type, writes the results into the race description, pauses and resumes, and returns to the
-// menu. It receives the back key during the race.
-class GameController : public engine::Behaviour, public IEscapeBackable {
+// menu. It receives the back key during the race. It is the scene's race session: the parts
+// below it hear its phases and send their notices through that interface.
+class GameController : public engine::Behaviour, public IEscapeBackable, public RaceSession {
  public:
-  static engine::Ref<GameController> instance;
+  static void DeclareType();
 
-  // Raised when the cars are released, by Pause, by Resume and by FinishRace.
-  static EventExtensions::EventDelegate RaceStartedEvent;
-  static EventExtensions::EventDelegate RacePausedEvent;
-  static EventExtensions::EventDelegate RaceResumedEvent;
-  static EventExtensions::EventDelegate RaceFinishedEvent;
+  static engine::Ref<GameController> instance;
 
   static constexpr float startDelay = 4.8f;
   static constexpr float finishDelay = 3.0f;
@@ -44,11 +41,8 @@ class GameController : public engine::Behaviour, public IEscapeBackable {
   engine::Ref<CarDebug> carDebug;
   engine::Ref<FollowCamera> cam;
   engine::Ref<TrackController> track;
-  // The cars have been released.
-  bool raceStarted = false;
   // Run the debug race even when the menu described a race.
   bool forceDebugRace = false;
-  bool isPaused = false;
 
   void OnCreate() override;
   void Start() override;
@@ -56,25 +50,26 @@ class GameController : public engine::Behaviour, public IEscapeBackable {
 
   // Puts a car back on the track: ahead of the nearest path point, or on the start grid when
   // the track has too few points.
-  void ResetCar(int id);
+  void ResetCar(int id) override;
   // Notices of the race-type rules. Each is ignored outside its race type, for a racer who
   // already has a result, and once the race is over.
   void CarDestroyed(Car& car);
-  void RacerFinished(int racerID, float time);
-  void RacerEliminated(int racerID);
-  void CheckpointRaceFinished(int successfulCheckpoints);
+  void RacerFinished(int racerID, float time) override;
+  void RacerEliminated(int racerID) override;
+  void CheckpointRaceFinished(int successfulCheckpoints) override;
   // Pickups.
-  void RacerUsedSuperBonus(int racerID);
-  void RacerUsedGoldBonus(int racerID, int amount);
-  void RacerUsedExpBonus(int racerID, int amount);
+  void RacerUsedSuperBonus(int racerID) override;
+  void RacerUsedGoldBonus(int racerID, int amount) override;
+  void RacerUsedExpBonus(int racerID, int amount) override;
   // The end of the pre-race camera flight: race camera, HUD and buttons on.
-  void PreRaceCinematicFinished();
+  void PreRaceCinematicFinished() override;
+  void ToggleRaceView(bool on) override;
   // Pausing freezes game time, the race clock and the cars; both are idempotent.
-  void Pause();
-  void Resume();
+  void Pause() override;
+  void Resume() override;
   // Ends the race if it is not over (the others get estimated results, a running player a
   // cancelled one) and loads the menu.
-  void GoBackToMenu();
+  void GoBackToMenu() override;
   void EscapeButtonAction() override;
 
   // The steps from the loading screen to the start, called by events and by name.

@@ -16,7 +16,7 @@
 bool RaceSwitches::autopilot = false;
 bool RaceSwitches::hunt = false;
 std::string RaceSwitches::mapId;
-std::function<void()> RaceSwitches::menuMissing;
+bool RaceSwitches::quitWithoutMenu = false;
 
 namespace {
 const engine::GlobalState::SignUp reset([] {
@@ -87,5 +87,5 @@ void RaceSwitches::Clear() {
   autopilot = false;
   hunt = false;
   mapId.clear();
-  menuMissing = nullptr;
+  quitWithoutMenu = false;
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 class MapData;
@@ -13,9 +12,9 @@ struct RaceSwitches {
   // The campaign map to race, as "mode/map" or "chapter/mode/map" (ids of the data root);
   // empty when the race comes from the menu or is the debug race.
   static std::string mapId;
-  // What the application does when the race is over and there is no menu scene to go back to
-  // (a headless run ends). Empty: stay in the track scene.
-  static std::function<void()> menuMissing;
+  // The race's end ends the application when there is no menu scene to go back to (headless
+  // runs); otherwise the game stays in the track scene.
+  static bool quitWithoutMenu;
 
   // The campaign map with that id; nullptr when there is none.
   static MapData* FindMap(const std::string& id);

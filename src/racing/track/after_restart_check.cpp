@@ -3,6 +3,7 @@
 #include "core/extensions/script_extensions.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/mesh_collider.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/world.h"
 
 void AfterRestartCheck::OnCreate() {
@@ -76,4 +77,15 @@ void AfterRestartCheck::ChangeCarLayerBack() {
   ScriptExtensions::CancelInvoke(this, &AfterRestartCheck::ChangeCarLayerBack);
   ShowMeshes(true);
   engine::World::Get().Destroy(this);
+}
+
+void AfterRestartCheck::DeclareType() {
+
+  engine::Reflect<AfterRestartCheck>("AfterRestartCheck")
+      .Base<engine::Behaviour>()
+      .Field("stop", &AfterRestartCheck::stop)
+      .Method("PulseStart", &AfterRestartCheck::PulseStart)
+      .Method("BlinkOff", &AfterRestartCheck::BlinkOff)
+      .Method("BlinkOn", &AfterRestartCheck::BlinkOn)
+      .Method("ChangeCarLayerBack", &AfterRestartCheck::ChangeCarLayerBack);
 }

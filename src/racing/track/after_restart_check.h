@@ -14,6 +14,8 @@ class BoxCollider;
 // solid collider on the ghost layer and removes itself.
 class AfterRestartCheck : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static constexpr int ghostLayer = 30;
   static constexpr float blinkTime = 0.5f;
   static constexpr float pulseTime = 4.0f;

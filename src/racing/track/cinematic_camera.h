@@ -7,6 +7,8 @@ class TrackStartingLocations;
 // The pre-race camera. Its flight ends with an animation event calling PreRaceCinematicFinished.
 class CinematicCamera : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<TrackStartingLocations> startLocs;
 
   void PreRaceCinematicFinished();

@@ -7,6 +7,8 @@ class TrackController;
 // A ramp barrier that stands only when the path variant drives over the ramp the other way.
 class Track1RampCollider : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<TrackController> track;
 
   void Start() override;

@@ -7,6 +7,8 @@ class TrackArrows;
 // One arrow sign beside the road. Path variants that drive past it the other way turn it.
 class TrackArrow : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<TrackArrows> arrows;
   bool isReversed = false;
 

@@ -3,6 +3,7 @@
 #include "core/extensions/script_extensions.h"
 #include "data/map_data.h"
 #include "data/race_data.h"
+#include "platform/reflect/type_registry.h"
 
 void TrackArrows::Start() {
   const RaceData* race = RaceData::current.get();
@@ -25,4 +26,15 @@ void TrackArrows::Animate() {
   if (arrowMaterial) arrowMaterial->SetMainTextureOffset(offset);
   if (reverseArrowMaterial) reverseArrowMaterial->SetMainTextureOffset(offset);
   even = !even;
+}
+
+void TrackArrows::DeclareType() {
+
+  engine::Reflect<TrackArrows>("TrackArrows")
+      .Base<engine::Behaviour>()
+      .Field("arrowMaterial", &TrackArrows::arrowMaterial)
+      .Field("reverseArrowMaterial", &TrackArrows::reverseArrowMaterial)
+      .Field("reverse", &TrackArrows::reverse)
+      .Field("even", &TrackArrows::even)
+      .Method("Animate", &TrackArrows::Animate);
 }

@@ -10,6 +10,8 @@
 // driven, and their texture slides back and forth to animate every arrow at once.
 class TrackArrows : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static constexpr float animationDelay = 1.0f;
   static constexpr float animationInterval = 0.5f;
   static constexpr float animationStep = 0.5f;

@@ -1,6 +1,7 @@
 #include "racing/track/track_bonus_particles.h"
 
 #include "core/extensions/creation_helper.h"
+#include "platform/reflect/type_registry.h"
 
 engine::Ref<TrackBonusParticles> TrackBonusParticles::instance;
 
@@ -20,4 +21,10 @@ void TrackBonusParticles::EmitAt(const engine::Vector3& position) {
 
 void TrackBonusParticles::OnDestroy() {
   if (instance.Get() == this) instance.Reset();
+}
+
+void TrackBonusParticles::DeclareType() {
+  engine::Reflect<TrackBonusParticles>("TrackBonusParticles")
+      .Base<engine::Behaviour>()
+      .Field("particles", &TrackBonusParticles::particles);
 }

@@ -7,6 +7,8 @@
 // One shared particle system that puts out a single particle where it is asked to.
 class TrackBonusParticles : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static constexpr const char* templatePath = "Prefabs/BonusParticle";
   static engine::Ref<TrackBonusParticles> instance;
 

@@ -7,8 +7,9 @@
 #include "core/sound/sfx_manager.h"
 #include "platform/base/log.h"
 #include "platform/physics/collider.h"
+#include "platform/reflect/type_registry.h"
 #include "racing/cameras/follow_camera.h"
-#include "racing/race/game_controller.h"
+#include "racing/session/race_session.h"
 #include "racing/vehicle/car.h"
 #include "racing/vehicle/car_collider.h"
 
@@ -78,7 +79,7 @@ void TrackBonusPlacement::Take(Car& car) {
   const int r = car.id;
   // Pickups that were never initialised (and ids outside the race) give nothing.
   if (r < 0 || r >= static_cast<int>(usedByRacers.size()) || usedByRacers[static_cast<size_t>(r)]) return;
-  GameController* game = GameController::instance.Get();
+  RaceSession* game = RaceSession::Current();
   switch (type) {
     case TrackBonusType::Repair:
       car.HealPoints(amount);
@@ -106,4 +107,14 @@ void TrackBonusPlacement::Take(Car& car) {
   enabledForPlayer = false;
   CreationHelper::SpawnLocal(sparkTemplate, &transform(), engine::Vector3(0.0f, 0.0f, 1.5f));
   if (model) model->SetActive(false);
+}
+
+void TrackBonusPlacement::DeclareType() {
+  engine::Reflect<TrackBonusPlacement>("TrackBonusPlacement")
+      .Base<engine::Behaviour>()
+      .Field("type", &TrackBonusPlacement::type)
+      .Field("amount", &TrackBonusPlacement::amount)
+      .Field("model", &TrackBonusPlacement::model)
+      .Field("enabledForPlayer", &TrackBonusPlacement::enabledForPlayer)
+      .Method("ReactivateForPlayer", &TrackBonusPlacement::ReactivateForPlayer);
 }

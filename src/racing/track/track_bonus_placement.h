@@ -15,6 +15,8 @@ class Car;
 // comes back for the player after a while.
 class TrackBonusPlacement : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static constexpr const char* directory = "Prefabs/Bonus/";
   static constexpr const char* sparkTemplate = "Particles/Impact_Spark";
   static constexpr float playerNitroReturnDelay = 30.0f;

@@ -4,6 +4,7 @@
 
 #include "core/extensions/creation_helper.h"
 #include "data/map_data.h"
+#include "platform/reflect/type_registry.h"
 #include "racing/track/track_bonus_placement.h"
 
 TrackBonusSet* TrackBonusSet::Create(int racerCount, const MapBonusDataSet& bonusSet, const engine::Vector3& offset) {
@@ -45,4 +46,15 @@ void TrackBonusSet::Update() {
   for (engine::Ref<TrackBonusPlacement>& placement : allPlacements) {
     if (placement) placement->Tick();
   }
+}
+
+void TrackBonusSet::DeclareType() {
+
+  engine::Reflect<TrackBonusSet>("TrackBonusSet")
+      .Base<engine::Behaviour>()
+      .Field("goldPlacements", &TrackBonusSet::goldPlacements)
+      .Field("expPlacements", &TrackBonusSet::expPlacements)
+      .Field("nitroPlacements", &TrackBonusSet::nitroPlacements)
+      .Field("repairPlacements", &TrackBonusSet::repairPlacements)
+      .Field("superPlacements", &TrackBonusSet::superPlacements);
 }

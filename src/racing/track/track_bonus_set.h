@@ -14,6 +14,8 @@ class TrackBonusPlacement;
 // they give nothing.
 class TrackBonusSet : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static constexpr const char* directory = "TrackLayouts/BonusSets/";
 
   std::vector<engine::Ref<TrackBonusPlacement>> goldPlacements;

@@ -12,11 +12,11 @@
 #include "platform/base/random.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
-#include "racing/hud/player_hud.h"
-#include "racing/race/checkpoint.h"
-#include "racing/race/checkpoint_set.h"
-#include "racing/race/elimination_control.h"
-#include "racing/race/game_controller.h"
+#include "platform/reflect/type_registry.h"
+#include "racing/session/race_session.h"
+#include "racing/track/checkpoint.h"
+#include "racing/track/checkpoint_set.h"
+#include "racing/track/elimination_control.h"
 #include "racing/track/track_bonus_set.h"
 #include "racing/track/track_moving_object.h"
 #include "racing/track/track_moving_object_set.h"
@@ -64,11 +64,11 @@ bool TrackController::PositionResolverData::operator<(const PositionResolverData
 
 void TrackController::OnCreate() {
   for (engine::Rigidbody* body : gameObject().GetComponentsInChildren<engine::Rigidbody>(true)) body->Sleep();
-  GameController::RaceStartedEvent.Add(this, &TrackController::RaceStarted);
+  if (RaceSession* race = RaceSession::Current()) race->started.Add(this, &TrackController::RaceStarted);
 }
 
 void TrackController::OnDestroy() {
-  GameController::RaceStartedEvent.Remove(this, &TrackController::RaceStarted);
+  if (RaceSession* race = RaceSession::Current()) race->started.Remove(this, &TrackController::RaceStarted);
   if (instance.Get() == this) instance.Reset();
 }
 
@@ -299,7 +299,7 @@ void TrackController::StepRacer(RacerData& racer, bool rankingFrame) {
 void TrackController::PlayerSteppedBack() {
   // A car in the back rows of the grid lies two points behind the line; it has not driven
   // the wrong way before the cars are released.
-  if (GameController::instance && !GameController::instance->raceStarted) return;
+  if (RaceSession* race = RaceSession::Current(); race && !race->raceStarted) return;
   wrongWayPointNum += 1;
   if (wrongWayPointNum > pointsWrongForReset) {
     wrongWayPointNum = 0;
@@ -311,19 +311,13 @@ void TrackController::PlayerSteppedBack() {
 void TrackController::ShowWrongWay() {
   engine::Log::Info("Wrong way!");
   wrongWayShown = true;
-  if (PlayerHUD* hud = PlayerHUD::instance.Get()) {
-    hud->ShowWrongWay();
-    hud->ToggleResetButton(true, ResetSourceID::Track);
-  }
+  engine::Fire(wrongWayToggled, true);
 }
 
 void TrackController::HideWrongWay() {
   if (!wrongWayShown) return;
   wrongWayShown = false;
-  if (PlayerHUD* hud = PlayerHUD::instance.Get()) {
-    hud->HideWrongWay();
-    hud->ToggleResetButton(false, ResetSourceID::Track);
-  }
+  engine::Fire(wrongWayToggled, false);
 }
 
 void TrackController::Rank() {
@@ -354,13 +348,14 @@ void TrackController::LapFinished(int r) {
       racer.bestLapTime = t;
       if (r == 0) {
         engine::Log::Info("Best time: " + Timer::FormatTime(t));
-        if (PlayerHUD::instance) PlayerHUD::instance->BestLapAchieved(t);
+        engine::Fire(bestLapAchieved, t);
       }
     }
   }
   racer.SetCurrentLap(racer.CurrentLap() + 1);
-  if (racer.CurrentLap() >= lapCount && GameController::instance) {
-    GameController::instance->RacerFinished(r, racer.GetTotalTime());
+  RaceSession* race = RaceSession::Current();
+  if (racer.CurrentLap() >= lapCount && race) {
+    race->RacerFinished(r, racer.GetTotalTime());
   }
 }
 
@@ -425,7 +420,7 @@ void TrackController::EstimateCompletionTimeForRacer(int id) {
 }
 
 void TrackController::EliminateLastRacer() {
-  if (GameController::instance) GameController::instance->RacerEliminated(GetLastRacerID());
+  if (RaceSession* race = RaceSession::Current()) race->RacerEliminated(GetLastRacerID());
 }
 
 int TrackController::GetLastRacerID() const {
@@ -561,3 +556,13 @@ int TrackController::GetSuccessfulCheckpoints() const {
 }
 
 int TrackController::GetCurrentPathVariant() const { return paths ? paths->currentVariant : 0; }
+
+void TrackController::DeclareType() {
+
+  engine::Reflect<TrackController>("TrackController")
+      .Base<engine::Behaviour>()
+      .Field("startLocations", &TrackController::startLocations)
+      .Field("useDebugPoints", &TrackController::useDebugPoints)
+      .Field("points", &TrackController::points)
+      .Field("paths", &TrackController::paths);
+}

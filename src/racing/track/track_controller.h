@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/race_types.h"
+#include "platform/events/event.h"
 #include "platform/math/vector_math.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/ref.h"
@@ -22,6 +23,8 @@ class TrackStartingLocations;
 // places and, when the race is forced to its end, estimated results for racers still running.
 class TrackController : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static engine::Ref<TrackController> instance;
 
   static constexpr int positionUpdateInterval = 5;
@@ -88,6 +91,11 @@ class TrackController : public engine::Behaviour {
   bool reverse = false;
   int totalRacePoints = 0;
   RaceType raceType = RaceType::Classic;
+
+  // The player's wrong-way warning shown (true) or hidden; the reset-car button goes with it.
+  engine::Event<bool> wrongWayToggled;
+  // The player drove a lap faster than the earlier ones (seconds).
+  engine::Event<float> bestLapAchieved;
 
   void OnCreate() override;
   void OnDestroy() override;

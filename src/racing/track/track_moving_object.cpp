@@ -4,6 +4,7 @@
 
 #include "core/extensions/creation_helper.h"
 #include "platform/base/random.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/game_time.h"
 
@@ -73,4 +74,14 @@ void TrackMovingObject::Update() {
   if (forward) angles.y += 180.0f;
   transform().SetEulerAngles(angles);
   progress += speed * engine::Time::DeltaTime();
+}
+
+void TrackMovingObject::DeclareType() {
+  engine::Reflect<TrackMovingObject>("TrackMovingObject")
+      .Base<engine::Behaviour>()
+      .Field("forward", &TrackMovingObject::forward)
+      .Field("speed", &TrackMovingObject::speed)
+      .Field("offset", &TrackMovingObject::offset)
+      .Field("crashed", &TrackMovingObject::crashed)
+      .Method("OnCrash", &TrackMovingObject::OnCrash);
 }

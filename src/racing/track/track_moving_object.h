@@ -10,6 +10,8 @@
 // car hits it. Its nose points along its local -z.
 class TrackMovingObject : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static constexpr const char* templatePaths[] = {"Prefabs/Traffic/MovingObject1", "Prefabs/Traffic/MovingObject2"};
 
   bool forward = true;

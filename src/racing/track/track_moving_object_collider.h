@@ -7,6 +7,8 @@ class TrackMovingObject;
 // On a traffic vehicle's collider (tagged "MovingObjects"): a car that hits it stops the vehicle.
 class TrackMovingObjectCollider : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<TrackMovingObject> parent;
 
   // Lets the vehicle model report its hits on traffic colliders.

@@ -9,6 +9,8 @@
 // Root of a traffic layout: the places where traffic vehicles start.
 class TrackMovingObjectSet : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static constexpr const char* directory = "TrackLayouts/MovingObjects/";
 
   std::vector<engine::Ref<TrackMovingObjectPlacement>> movingObjectPlacements;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "racing/track/track_arrow.h"
 
 const std::vector<engine::Ref<engine::GameObject>>& TrackPaths::Setup(int variantIndex) {
@@ -94,4 +95,13 @@ engine::Json WriteField(const TrackPaths::TrackPathVariant& value, engine::SaveC
   return engine::Json{{"pathParts", WriteField(value.pathParts, context)},
                       {"collidersIndices", WriteField(value.collidersIndices, context)},
                       {"reverseArrowIndices", WriteField(value.reverseArrowIndices, context)}};
+}
+
+void TrackPaths::DeclareType() {
+  engine::Reflect<TrackPaths>("TrackPaths")
+      .Base<engine::Behaviour>()
+      .Field("paths", &TrackPaths::paths)
+      .Field("pathVariants", &TrackPaths::pathVariants)
+      .Field("extraColliders", &TrackPaths::extraColliders)
+      .Field("currentVariant", &TrackPaths::currentVariant);
 }

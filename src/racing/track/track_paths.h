@@ -9,6 +9,8 @@
 // The path pieces of a track scene and the variants that chain them into a closed racing line.
 class TrackPaths : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   struct TrackPathVariantPart {
     // 1-based index into paths.
     int index = 1;

@@ -8,6 +8,8 @@
 // controller starts its chain at the path point nearest to it.
 class TrackStartSet : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static constexpr const char* directory = "TrackLayouts/StartPositions/";
 
   engine::Ref<engine::GameObject> startPoint;

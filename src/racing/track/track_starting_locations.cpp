@@ -2,11 +2,10 @@
 
 #include "core/extensions/script_extensions.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/camera.h"
-#include "racing/cameras/follow_camera.h"
 #include "racing/cameras/track_bg_control.h"
-#include "racing/hud/ui_control.h"
-#include "racing/race/game_controller.h"
+#include "racing/session/race_session.h"
 #include "racing/track/cinematic_camera.h"
 
 void TrackStartingLocations::Init(int racerCount) {
@@ -39,9 +38,7 @@ void TrackStartingLocations::ToggleCinematicCamera(bool enable) {
 }
 
 void TrackStartingLocations::PlayPreRaceCamera() {
-  GameController* game = GameController::instance.Get();
-  if (game && game->cam) game->cam->Toggle(false);
-  if (game && game->ui) game->ui->ToggleButtonsAndHUD(false);
+  if (RaceSession* race = RaceSession::Current()) race->ToggleRaceView(false);
   if (!cameraAnimator || !cinematicCamera) {
     PreRaceCameraFinished();
     return;
@@ -57,17 +54,24 @@ void TrackStartingLocations::PlayPreRaceCamera() {
 
 void TrackStartingLocations::DisablePreRaceCamera() {
   ToggleCinematicCamera(false);
-  GameController* game = GameController::instance.Get();
-  if (game && game->cam) game->cam->Toggle(true);
-  if (game && game->ui) game->ui->ToggleButtonsAndHUD(true);
+  if (RaceSession* race = RaceSession::Current()) race->ToggleRaceView(true);
 }
 
 void TrackStartingLocations::PreRaceCameraFinished() {
-  GameController* game = GameController::instance.Get();
-  if (game) game->PreRaceCinematicFinished();
+  // The race view comes back on with the end of the flight.
+  if (RaceSession* race = RaceSession::Current()) race->PreRaceCinematicFinished();
   ToggleCinematicCamera(false);
-  if (game && game->cam) game->cam->Toggle(true);
   ScriptExtensions::Reinvoke(this, &TrackStartingLocations::Disable, disableDelay);
 }
 
 void TrackStartingLocations::Disable() { gameObject().SetActive(false); }
+
+void TrackStartingLocations::DeclareType() {
+  engine::Reflect<TrackStartingLocations>("TrackStartingLocations")
+      .Base<engine::Behaviour>()
+      .Field("cinematicCamera", &TrackStartingLocations::cinematicCamera)
+      .Field("twoOrLessCarsAnimControl", &TrackStartingLocations::twoOrLessCarsAnimControl)
+      .Field("points", &TrackStartingLocations::points)
+      .Method("PreRaceCameraFinished", &TrackStartingLocations::PreRaceCameraFinished)
+      .Method("Disable", &TrackStartingLocations::Disable);
+}

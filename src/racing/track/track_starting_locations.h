@@ -14,6 +14,8 @@ class CinematicCamera;
 // camera ends at once.
 class TrackStartingLocations : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static constexpr float disableDelay = 1.0f;
 
   engine::Ref<CinematicCamera> cinematicCamera;

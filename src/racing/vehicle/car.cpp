@@ -6,6 +6,7 @@
 #include "platform/base/log.h"
 #include "platform/math/vector_math.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/reflect/type_registry.h"
 #include "racing/vehicle/car_controller.h"
 #include "racing/vehicle/drivetrain.h"
 #include "racing/vehicle/nitro.h"
@@ -152,3 +153,17 @@ void Car::OnCollisionStay(const engine::Collision& collision) { scraping.Raise(c
 void Car::OnCollisionExit(const engine::Collision& collision) { scrapeEnded.Raise(collision); }
 
 std::string Car::GetDebugString() const { return engine::Str(hitPoints, "/", maxHitPoints); }
+
+void Car::DeclareType() {
+
+  engine::Reflect<Car>("Car")
+      .Base<engine::Behaviour>()
+      .Field("maxHitPoints", &Car::maxHitPoints)
+      .Field("cameraLookPoint", &Car::cameraLookPoint)
+      .Method("DisableDamageForAI", &Car::DisableDamageForAI)
+      .Method("ResetMe", &Car::ResetMe)
+      .Method("Heal", &Car::Heal)
+      .Method("Stop", &Car::Stop)
+      .Method("Resume", &Car::Resume)
+      .Method("Explode", &Car::Explode);
+}

@@ -20,6 +20,8 @@ class Wheels;
 // and the point the camera looks at.
 class Car : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   enum class DamageSource { Track = 0, Car = 1, ObstacleCar = 2 };
 
   engine::Ref<Drivetrain> dt;

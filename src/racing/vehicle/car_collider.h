@@ -7,5 +7,7 @@ class Car;
 // Marks a car's trigger collider, so that track triggers find the car that entered them.
 class CarCollider : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<Car> car;
 };

@@ -1,5 +1,6 @@
 #include "racing/vehicle/car_controller.h"
 
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/world.h"
 
 void CarController::Toggle(bool enable) {
@@ -17,3 +18,16 @@ void CarController::ResetNitro() { nitro = false; }
 void CarController::Remove() { engine::Destroy(this); }
 
 std::string CarController::GetDebugString() { return {}; }
+
+void CarController::DeclareType() {
+
+  engine::Reflect<CarController>("CarController")
+      .Base<engine::Behaviour>()
+      .Field("steer", &CarController::steer)
+      .Field("throttle", &CarController::throttle)
+      .Field("brake", &CarController::brake)
+      .Field("drift", &CarController::drift)
+      .Field("nitro", &CarController::nitro)
+      .Method("ResetNitro", &CarController::ResetNitro)
+      .Method("Remove", &CarController::Remove);
+}

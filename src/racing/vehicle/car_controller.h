@@ -8,6 +8,8 @@
 // (a car drifts whenever it steers harder than half).
 class CarController : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   // -1 full left .. 1 full right.
   float steer = 0;
   // 0..1.

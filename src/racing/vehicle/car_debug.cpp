@@ -1,6 +1,7 @@
 #include "racing/vehicle/car_debug.h"
 
 #include "core/debug/scene_view_camera_follower.h"
+#include "platform/reflect/type_registry.h"
 #include "racing/vehicle/car.h"
 #include "racing/vehicle/car_controller.h"
 #include "racing/vehicle/drivetrain.h"
@@ -27,4 +28,8 @@ void CarDebug::SetFor(int) {
   controller.Reset(dt ? dt->input.Get() : nullptr);
   SceneViewCameraFollower::SetTarget(&object.transform());
   carSelected.Raise(*selected);
+}
+
+void CarDebug::DeclareType() {
+  engine::Reflect<CarDebug>("CarDebug").Base<engine::Behaviour>().Field("currentCarIndex", &CarDebug::currentCarIndex);
 }

@@ -16,6 +16,8 @@ class Wheels;
 // Aims the race camera, the minimap camera and the HUD at a car when the race starts.
 class CarDebug : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<Drivetrain> dt;
   engine::Ref<Nitro> nitro;
   engine::Ref<Sensors> sensors;

@@ -8,6 +8,7 @@
 #include "core/extensions/vector3_helper.h"
 #include "platform/base/log.h"
 #include "platform/physics/physics.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/layers.h"
 #include "platform/time/game_time.h"
 #include "racing/vehicle/car.h"
@@ -565,4 +566,26 @@ void Drivetrain::TrafficHit(float speed) {
   if (car) car->HitReceived(1, Car::DamageSource::ObstacleCar);
   canHitMovingObject = false;
   ScriptExtensions::Invoke(this, &Drivetrain::EnableMovingObjectHit, movingObjectHitCooldown);
+}
+
+void Drivetrain::DeclareType() {
+
+  engine::Reflect<Drivetrain>("Drivetrain")
+      .Base<engine::Behaviour>()
+      .Field("accelTime", &Drivetrain::accelTime)
+      .Field("speedLimit", &Drivetrain::speedLimit)
+      .Field("veloDragFactor", &Drivetrain::veloDragFactor)
+      .Field("targetMaxVeloDeltaAngle", &Drivetrain::targetMaxVeloDeltaAngle)
+      .Field("avoidWalls", &Drivetrain::avoidWalls)
+      .Field("rotateAroundPoint", &Drivetrain::rotateAroundPoint)
+      .Field("drawDebugLines", &Drivetrain::drawDebugLines)
+      .Field("downForceStrength", &Drivetrain::downForceStrength)
+      .Field("cog", &Drivetrain::cog)
+      .Field("carHitCooldown", &Drivetrain::carHitCooldown)
+      .Field("movingObjectHitCooldown", &Drivetrain::movingObjectHitCooldown)
+      .Field("myCollider", &Drivetrain::myCollider)
+      .Method("EnableCarHit", &Drivetrain::EnableCarHit)
+      .Method("EnableMovingObjectHit", &Drivetrain::EnableMovingObjectHit)
+      .Method("StoppedCollidingWithWall", &Drivetrain::StoppedCollidingWithWall)
+      .Method("LevelOut", &Drivetrain::LevelOut);
 }

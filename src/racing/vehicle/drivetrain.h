@@ -23,6 +23,8 @@ class Wheels;
 // hub. Speeds are length units per second, angles degrees; `step` is the fixed step length.
 class Drivetrain : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<engine::Rigidbody> rb;
   engine::Ref<engine::GameObject> tf;
   engine::Ref<Wheels> wheels;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/input/input.h"
+#include "platform/reflect/type_registry.h"
 
 void EditorCarController::Update() {
   using engine::Input;
@@ -13,4 +14,8 @@ void EditorCarController::Update() {
   brake = v < 0.0f ? std::fabs(v) : 0.0f;
   drift = Input::GetKey(engine::KeyCode::Space);
   if (Input::GetKeyDown(engine::KeyCode::LeftShift)) nitro = !nitro;
+}
+
+void EditorCarController::DeclareType() {
+  engine::Reflect<EditorCarController>("EditorCarController").Base<CarController>();
 }

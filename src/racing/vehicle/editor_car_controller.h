@@ -5,5 +5,7 @@
 // accelerate and brake, space drifts, and each press of the left shift key flips nitro.
 class EditorCarController : public CarController {
  public:
+  static void DeclareType();
+
   void Update() override;
 };

@@ -8,6 +8,7 @@
 #include "platform/base/log.h"
 #include "platform/input/device_info.h"
 #include "platform/input/input.h"
+#include "platform/reflect/type_registry.h"
 
 engine::Ref<GyroControl> GyroControl::instance;
 
@@ -110,4 +111,15 @@ engine::Routine GyroControl::GetAccelState() {
     currentInput = ToSteer(filtered);
     co_await engine::NextFrame();
   }
+}
+
+void GyroControl::DeclareType() {
+  engine::Reflect<GyroControl>("GyroControl")
+      .Base<engine::Behaviour>()
+      .Field("lowPassKernelWidthInSeconds", &GyroControl::lowPassKernelWidthInSeconds)
+      .Field("logState", &GyroControl::logState)
+      .Method("SensitivityChanged", &GyroControl::SensitivityChanged)
+      .Method("StopGyro", &GyroControl::StopGyro)
+      .Routine("GetGyroState", &GyroControl::GetGyroState)
+      .Routine("GetAccelState", &GyroControl::GetAccelState);
 }

@@ -8,6 +8,8 @@
 // sensitivity setting, is the reading that steers fully. One per scene, made on first use.
 class GyroControl : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static engine::Ref<GyroControl> instance;
   // The sensitivity used when the stored one is no usable limit.
   static constexpr float defaultXLimit = 0.45f;

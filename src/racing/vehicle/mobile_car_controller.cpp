@@ -3,21 +3,22 @@
 #include <cmath>
 #include <cstdio>
 
-#include "racing/hud/control_buttons.h"
+#include "platform/reflect/type_registry.h"
+#include "racing/vehicle/drive_buttons.h"
 #include "racing/vehicle/gyro_control.h"
 
 void MobileCarController::Start() {
   GyroControl* source = GyroControl::Instance();
   gyro.Reset(source);
   source->StartGyro();
-  buttons = ControlButtons::instance;
+  buttons = DriveButtons::instance;
   getSteer = &MobileCarController::GetSteerFromGyro;
 }
 
 void MobileCarController::Update() {
   if (getSteer) (this->*getSteer)();
   throttle = 1;
-  ControlButtons* controls = Buttons();
+  DriveButtons* controls = Buttons();
   brake = controls && controls->Brake() ? 1.0f : 0.0f;
   drift = controls && controls->Drift();
   nitro = controls && controls->Nitro();
@@ -39,7 +40,7 @@ float MobileCarController::ShapeSteer(float tilt, float deadzone, float quadThre
 
 void MobileCarController::ResetNitro() {
   CarController::ResetNitro();
-  if (ControlButtons* controls = Buttons()) controls->Reset();
+  if (DriveButtons* controls = Buttons()) controls->Reset();
 }
 
 std::string MobileCarController::GetDebugString() {
@@ -50,7 +51,17 @@ std::string MobileCarController::GetDebugString() {
   return text;
 }
 
-ControlButtons* MobileCarController::Buttons() {
-  if (!buttons) buttons = ControlButtons::instance;
+DriveButtons* MobileCarController::Buttons() {
+  if (!buttons) buttons = DriveButtons::instance;
   return buttons.Get();
+}
+
+void MobileCarController::DeclareType() {
+  engine::Reflect<MobileCarController>("MobileCarController")
+      .Base<CarController>()
+      .Field("gyro", &MobileCarController::gyro)
+      .Field("buttons", &MobileCarController::buttons)
+      .Field("quadThreshold", &MobileCarController::quadThreshold)
+      .Field("deadzone", &MobileCarController::deadzone)
+      .Method("GetSteerFromGyro", &MobileCarController::GetSteerFromGyro);
 }

@@ -4,15 +4,17 @@
 #include "platform/scene/ref.h"
 #include "racing/vehicle/car_controller.h"
 
-class ControlButtons;
+class DriveButtons;
 class GyroControl;
 
 // The player's driver: steers by tilt, always accelerates, and takes brake, drift and the nitro
 // switch from the race's touch buttons.
 class MobileCarController : public CarController {
  public:
+  static void DeclareType();
+
   engine::Ref<GyroControl> gyro;
-  engine::Ref<ControlButtons> buttons;
+  engine::Ref<DriveButtons> buttons;
   // Below this tilt the steering is linear (times the threshold), above it quadratic.
   float quadThreshold = 1;
   float deadzone = 0;
@@ -32,5 +34,5 @@ class MobileCarController : public CarController {
 
  private:
   // The race's buttons; a car made before them finds them once they exist.
-  ControlButtons* Buttons();
+  DriveButtons* Buttons();
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/reflect/type_registry.h"
 #include "platform/render/particle_system.h"
 #include "platform/time/game_time.h"
 #include "racing/vehicle/drivetrain.h"
@@ -89,4 +90,17 @@ std::string Nitro::GetDebugString() const {
   std::snprintf(text, sizeof(text), "%d/%.2f", ticks / ticksPerTank,
                 static_cast<double>(static_cast<float>(ticks) * engine::Time::FixedDeltaTime()));
   return text;
+}
+
+void Nitro::DeclareType() {
+  engine::Reflect<Nitro>("Nitro")
+      .Base<engine::Behaviour>()
+      .Field("timePerTank", &Nitro::timePerTank)
+      .Field("tankCount", &Nitro::tankCount)
+      .Field("maxSpeedIncrease", &Nitro::maxSpeedIncrease)
+      .Field("fires", &Nitro::fires)
+      .Field("particles", &Nitro::particles)
+      .Method("CalcTicks", &Nitro::CalcTicks)
+      .Method("Refill", &Nitro::Refill)
+      .Method("Deactivate", &Nitro::Deactivate);
 }

@@ -13,6 +13,8 @@ class Drivetrain;
 // forward push doubles and the flames show.
 class Nitro : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<Drivetrain> dt;
   bool on = false;
   // Capacity and fuel left, in physics steps.

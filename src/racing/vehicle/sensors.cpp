@@ -4,6 +4,7 @@
 
 #include "platform/base/log.h"
 #include "platform/physics/physics.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/layers.h"
 #include "platform/time/game_time.h"
 #include "racing/vehicle/car.h"
@@ -124,4 +125,17 @@ void Sensors::SweepSidesForWalls() {
   } else if (rightHit) {
     dt->WillHitWall(right);
   }
+}
+
+void Sensors::DeclareType() {
+
+  engine::Reflect<Sensors>("Sensors")
+      .Base<engine::Behaviour>()
+      .Field("proxSensorLeft", &Sensors::proxSensorLeft)
+      .Field("proxSensorRight", &Sensors::proxSensorRight)
+      .Field("proxSensorFront", &Sensors::proxSensorFront)
+      .Field("carAxis", &Sensors::carAxis)
+      .Field("carBottomPoint", &Sensors::carBottomPoint)
+      .Field("carForwardBottomPoint", &Sensors::carForwardBottomPoint)
+      .Method("SweepSidesForWalls", &Sensors::SweepSidesForWalls);
 }

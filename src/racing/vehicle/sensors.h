@@ -14,6 +14,8 @@ class Drivetrain;
 // and the side sweep for walls ahead.
 class Sensors : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<engine::Rigidbody> rb;
   engine::Ref<engine::GameObject> tf;
   engine::Ref<Car> car;

@@ -1,5 +1,6 @@
 #include "racing/vehicle/wheel.h"
 
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/world.h"
 
 using engine::Vector3;
@@ -60,4 +61,14 @@ void Wheel::Update() {
   m.SetLocalPosition(
       Vector3(initialPosition.x, math::Clamp(localY + radius, -col->SuspensionDistance(), 0.035f), initialPosition.z));
   groundNormal = hit.normal;
+}
+
+void Wheel::DeclareType() {
+  engine::Reflect<Wheel>("Wheel")
+      .Base<engine::Behaviour>()
+      .Field("model", &Wheel::model)
+      .Field("col", &Wheel::col)
+      .Field("canSteer", &Wheel::canSteer)
+      .Field("scaleFactor", &Wheel::scaleFactor)
+      .Method("RemoveSkid", &Wheel::RemoveSkid);
 }

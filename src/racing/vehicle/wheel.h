@@ -10,6 +10,8 @@
 // player's car it lays skid marks.
 class Wheel : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<engine::GameObject> model;
   engine::Ref<engine::WheelCollider> col;
   bool canSteer = false;

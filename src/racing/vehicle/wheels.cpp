@@ -1,5 +1,7 @@
 #include "racing/vehicle/wheels.h"
 
+#include "platform/reflect/type_registry.h"
+
 
 namespace math = engine::math;
 
@@ -75,4 +77,14 @@ engine::Vector3 Wheels::GetWheelHitNormal() const {
     if (wheel) sum += wheel->groundNormal;
   }
   return math::Normalized(sum);
+}
+
+void Wheels::DeclareType() {
+  engine::Reflect<Wheels>("Wheels")
+      .Base<engine::Behaviour>()
+      .Field("wheelFL", &Wheels::wheelFL)
+      .Field("wheelFR", &Wheels::wheelFR)
+      .Field("wheelRL", &Wheels::wheelRL)
+      .Field("wheelRR", &Wheels::wheelRR)
+      .Method("RemoveSkidmarks", &Wheels::RemoveSkidmarks);
 }

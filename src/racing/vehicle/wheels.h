@@ -12,6 +12,8 @@
 // them touches the ground.
 class Wheels : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<Wheel> wheelFL;
   engine::Ref<Wheel> wheelFR;
   engine::Ref<Wheel> wheelRL;

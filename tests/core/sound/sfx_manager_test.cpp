@@ -12,11 +12,8 @@ class SfxTest : public CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
-    volume = 0.5f;
-    SoundVolumeSetting::Install([this] { return volume; }, &volumeChanged);
+    SoundVolumeSetting::Set(0.5f);
   }
-  float volume = 0.5f;
-  EventExtensions::EventDelegate volumeChanged;
 };
 
 TEST_F(SfxTest, ThePlayerIsMadeOnceUnderTheAnchorAndFollowsTheSoundVolume) {
@@ -35,8 +32,7 @@ TEST_F(SfxTest, ThePlayerIsMadeOnceUnderTheAnchorAndFollowsTheSoundVolume) {
   EXPECT_FLOAT_EQ(player->buttonSound->Volume(), 0.4f);
   EXPECT_FLOAT_EQ(player->bonusSound->Volume(), 0.35f);
 
-  volume = 0.25f;
-  EventExtensions::Fire(volumeChanged);
+  SoundVolumeSetting::Set(0.25f);
   EXPECT_FLOAT_EQ(player->buttonSound->Volume(), 0.2f);
   EXPECT_FLOAT_EQ(player->bonusSound->Volume(), 0.175f);
 
@@ -47,7 +43,7 @@ TEST_F(SfxTest, ThePlayerIsMadeOnceUnderTheAnchorAndFollowsTheSoundVolume) {
 
   engine::Destroy(&player->gameObject());
   Frames(1);
-  EXPECT_EQ(volumeChanged.SubscriberCount(), 0u);
+  EXPECT_EQ(SoundVolumeSetting::ChangedEvent.SubscriberCount(), 0u);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ std::shared_ptr<engine::AudioClip> Clip(float seconds, const std::string& name) 
 
 void CarAudioTest::SetUp() {
   EngineTest::SetUp();
+  race = std::make_unique<TestRaceSession>();
   RegisterCoreTypes();
   RegisterRacingVehicleTypes();
   RegisterRacingCarAudioTypes();

@@ -10,6 +10,7 @@
 #include "racing/audio/car_nitro_sound_source.h"
 #include "racing/audio/car_sound_source.h"
 #include "racing/audio/car_sounds.h"
+#include "racing/session/test_race_session.h"
 #include "racing/vehicle/car_controller.h"
 #include "racing/vehicle/drivetrain.h"
 #include "support/engine_fixture.h"
@@ -38,6 +39,9 @@ class CarAudioTest : public testing_support::EngineTest {
  protected:
   void SetUp() override;
   void TearDown() override;
+
+  // The race whose pause and resume the car sounds follow.
+  std::unique_ptr<TestRaceSession> race;
 };
 
 // A car stand-in: a vehicle model that does not drive (its speed is set by hand), a driver

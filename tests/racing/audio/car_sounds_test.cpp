@@ -6,7 +6,6 @@
 #include "data/options.h"
 #include "platform/physics/collision.h"
 #include "racing/audio/register_types.h"
-#include "racing/race/game_controller.h"
 #include "racing/vehicle/car.h"
 #include "support/log_capture.h"
 
@@ -263,7 +262,7 @@ TEST_F(CarSoundsTest, PauseAndResumeFollowTheRace) {
   ASSERT_TRUE(m.nitro->start->IsPlaying());
   ASSERT_FALSE(s.crashHighSource->IsPlaying());
 
-  EventExtensions::Fire(GameController::RacePausedEvent);
+  engine::Fire(race->paused);
   for (CarSoundSource* source : std::vector<CarSoundSource*>{s.engineSource.Get(), s.engineIdleSource.Get(),
                                                              s.skidSource.Get(), m.nitro->start.Get()}) {
     EXPECT_FALSE(source->IsPlaying()) << source->gameObject().Name();
@@ -273,7 +272,7 @@ TEST_F(CarSoundsTest, PauseAndResumeFollowTheRace) {
   EXPECT_FALSE(s.crashHighSource->isPaused);
   EXPECT_FALSE(m.nitro->idle->isPaused);
 
-  EventExtensions::Fire(GameController::RaceResumedEvent);
+  engine::Fire(race->resumed);
   for (CarSoundSource* source : std::vector<CarSoundSource*>{s.engineSource.Get(), s.engineIdleSource.Get(),
                                                              s.skidSource.Get(), m.nitro->start.Get()}) {
     EXPECT_TRUE(source->IsPlaying()) << source->gameObject().Name();
@@ -290,8 +289,8 @@ TEST_F(CarSoundsTest, DestroyedMixerLeavesTheRaceEvents) {
   Frames(1);
   engine::Destroy(m.car);
   Frames(1);
-  EventExtensions::Fire(GameController::RacePausedEvent);
-  EventExtensions::Fire(GameController::RaceResumedEvent);
+  engine::Fire(race->paused);
+  engine::Fire(race->resumed);
   SUCCEED();
 }
 

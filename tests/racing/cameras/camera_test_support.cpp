@@ -17,6 +17,7 @@ void CameraTest::SetUp() {
 
 void FollowCameraTest::SetUp() {
   CameraTest::SetUp();
+  race = std::make_unique<TestRaceSession>();
   engine::GameObject* carObject = engine::GameObject::Create("Car");
   auto* body = carObject->AddComponent<engine::Rigidbody>();
   body->SetKinematic(true);

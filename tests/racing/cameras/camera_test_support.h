@@ -1,8 +1,11 @@
 #pragma once
+#include <memory>
+
 #include "platform/math/vector_math.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "racing/cameras/follow_camera.h"
+#include "racing/session/test_race_session.h"
 #include "racing/vehicle/car.h"
 #include "racing/vehicle/car_controller.h"
 #include "racing/vehicle/drivetrain.h"
@@ -30,6 +33,8 @@ class FollowCameraTest : public CameraTest {
   // Lights nitro with `tanks` whole tanks left.
   void Nitro(bool on, int tanks = 4);
 
+  // The race the camera follows to its finish.
+  std::unique_ptr<TestRaceSession> race;
   FollowCamera* rig = nullptr;
   engine::GameObject* inner = nullptr;
   engine::Camera* camera = nullptr;

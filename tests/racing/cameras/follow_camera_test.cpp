@@ -4,7 +4,6 @@
 
 #include "camera_test_support.h"
 #include "platform/scene/transform.h"
-#include "racing/race/game_controller.h"
 
 namespace camera_test {
 namespace {
@@ -107,7 +106,7 @@ TEST_F(FollowCameraTest, FinishViewClosesOnItsFieldOfView) {
   Drive(20);
   Seconds(10);
   ASSERT_NEAR(80.0f, camera->fieldOfView, 0.1f);
-  EventExtensions::Fire(GameController::RaceFinishedEvent);
+  engine::Fire(race->finished);
   ASSERT_TRUE(rig->isRaceFinished);
   float last = camera->fieldOfView;
   for (int second = 0; second < 20; ++second) {
@@ -138,7 +137,7 @@ TEST_F(FollowCameraTest, FinishViewClosesOnItsFieldOfView) {
 }
 
 TEST_F(FollowCameraTest, RootFollowsTheCarAfterTheFinishToo) {
-  EventExtensions::Fire(GameController::RaceFinishedEvent);
+  engine::Fire(race->finished);
   car->transform().SetPositionAndRotation(engine::Vector3(10, 0, 50), math::Euler(0, 90, 0));
   Seconds(5);
   EXPECT_NEAR(0.0f, math::Distance(rig->transform().Position(), engine::Vector3(10, 0, 50)), 1e-4f);
@@ -278,7 +277,7 @@ TEST_F(FollowCameraTest, DestroyedRigLeavesTheCarsEventsHarmless) {
   Frames(1);
   EXPECT_FALSE(FollowCamera::instance);
   car->WallHit(10.0f, 20.0f);
-  EventExtensions::Fire(GameController::RaceFinishedEvent);
+  engine::Fire(race->finished);
   Frames(1);
 }
 

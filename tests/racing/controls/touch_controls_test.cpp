@@ -201,7 +201,7 @@ TEST_F(ControlsTest, ASceneWiresTheWholeSet) {
   engine::InstantiateRoots(roots, "controls");
   Frames(1);
   ASSERT_TRUE(ControlButtons::instance);
-  ControlButtons& set = *ControlButtons::instance;
+  auto& set = dynamic_cast<ControlButtons&>(*ControlButtons::instance);
   ASSERT_TRUE(set.throttleButton && set.brakeButton && set.driftButton);
   EXPECT_TRUE(set.nitroButton1 && set.nitroButton2);
   EXPECT_TRUE(set.Throttle()) << "kept pressed from its creation";

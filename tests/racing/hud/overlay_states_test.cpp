@@ -21,10 +21,10 @@
 #include "racing/hud/player_hud.h"
 #include "racing/hud/race_finished_overlay.h"
 #include "racing/hud/race_notices.h"
+#include "racing/hud/race_start_countdown.h"
 #include "racing/hud/tutorial_window.h"
 #include "racing/hud/ui_control.h"
-#include "racing/race/elimination_control.h"
-#include "racing/race/race_start_countdown.h"
+#include "racing/track/elimination_control.h"
 #include "racing/track/track_controller.h"
 
 namespace hud_test {

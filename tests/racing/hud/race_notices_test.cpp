@@ -8,9 +8,9 @@
 #include "platform/time/game_time.h"
 #include "racing/hud/race_notices.h"
 #include "racing/hud/tutorial_window.h"
-#include "racing/race/checkpoint.h"
-#include "racing/race/checkpoint_set.h"
-#include "racing/race/elimination_control.h"
+#include "racing/track/checkpoint.h"
+#include "racing/track/checkpoint_set.h"
+#include "racing/track/elimination_control.h"
 
 namespace hud_test {
 namespace {

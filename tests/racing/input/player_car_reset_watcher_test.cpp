@@ -1,11 +1,12 @@
-#include "racing/vehicle/player_car_reset_watcher.h"
+#include "racing/hud/player_car_reset_watcher.h"
 
 #include <gtest/gtest.h>
 
-#include "core/extensions/event_extensions.h"
+#include <memory>
+
 #include "driver_input_test_support.h"
 #include "racing/hud/player_hud.h"
-#include "racing/race/game_controller.h"
+#include "racing/session/test_race_session.h"
 #include "racing/vehicle/car.h"
 #include "racing/vehicle/drivetrain.h"
 
@@ -20,6 +21,7 @@ class ResetWatcherTest : public DriverInputTest {
  protected:
   void SetUp() override {
     DriverInputTest::SetUp();
+    race = std::make_unique<TestRaceSession>();
     engine::GameObject* carObject = engine::GameObject::Create("Player");
     car = carObject->AddComponent<Car>();
     dt = carObject->AddComponent<Drivetrain>();
@@ -39,12 +41,13 @@ class ResetWatcherTest : public DriverInputTest {
 
   // Raises the race start and runs past the watcher's delay.
   void StartRaceAndWait() {
-    EventExtensions::Fire(GameController::RaceStartedEvent);
+    engine::Fire(race->started);
     Seconds(PlayerCarResetWatcher::enableDelay + 2 * kFrame);
     ASSERT_TRUE(watcher->Enabled());
   }
   bool ButtonShown() const { return hud->resetButton->ActiveSelf(); }
 
+  std::unique_ptr<TestRaceSession> race;
   Car* car = nullptr;
   Drivetrain* dt = nullptr;
   PlayerHUD* hud = nullptr;
@@ -57,7 +60,7 @@ TEST_F(ResetWatcherTest, IsOffUntilThreeSecondsAfterTheRaceStarts) {
   dt->velo = 0;
   Seconds(2.0f);
   EXPECT_FALSE(ButtonShown()) << "no race yet";
-  EventExtensions::Fire(GameController::RaceStartedEvent);
+  engine::Fire(race->started);
   Seconds(PlayerCarResetWatcher::enableDelay - 2 * kFrame);
   EXPECT_FALSE(watcher->Enabled());
   EXPECT_FALSE(ButtonShown());
@@ -117,7 +120,7 @@ TEST_F(ResetWatcherTest, DoesNothingOnceThePlayersCarIsGone) {
 TEST_F(ResetWatcherTest, ADestroyedWatcherNoLongerListens) {
   engine::World::Get().Destroy(&watcher->gameObject());
   Frames(1);
-  EventExtensions::Fire(GameController::RaceStartedEvent);
+  engine::Fire(race->started);
   Seconds(PlayerCarResetWatcher::enableDelay + 1.0f);
   EXPECT_FALSE(ButtonShown());
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);

@@ -297,7 +297,6 @@ TEST_F(LoaderTest, LoadingFinishesOnceAndOneSecondAfterTheTrackSceneIsLoaded) {
   EventTimes finished, hidden, started;
   finished.Listen(RaceLoader::LoadingFinishedEvent);
   hidden.Listen(RaceLoader::HidingFinishedEvent);
-  started.Listen(GameController::RaceStartedEvent);
   RaceLoader& screen = StartScreen();
   float sceneAt = -1.0f;
   for (int frame = 0; frame < 240 && sceneAt < 0; ++frame) {
@@ -306,6 +305,7 @@ TEST_F(LoaderTest, LoadingFinishesOnceAndOneSecondAfterTheTrackSceneIsLoaded) {
   }
   ASSERT_GE(sceneAt, RaceLoader::showTime);
   ASSERT_TRUE(GameController::instance) << "the track scene runs during the extra second";
+  started.Listen(GameController::instance->started);
   while (engine::Time::GameTime() < sceneAt + RaceLoader::extraLoadingTime - 1.5f * kFrame) {
     Frames(1);
     ASSERT_EQ(finished.Count(), 0u) << "at " << engine::Time::GameTime() - sceneAt << " s after the scene";

@@ -5,7 +5,7 @@
 #include "core/clock/timer.h"
 #include "race_test_support.h"
 #include "racing/hud/ui_control.h"
-#include "racing/race/elimination_control.h"
+#include "racing/track/elimination_control.h"
 #include "racing/track/track_controller.h"
 #include "racing/vehicle/car.h"
 
@@ -19,7 +19,7 @@ class PauseTest : public ScriptedRaceTest {};
 TEST_F(PauseTest, PauseFreezesTheStartDelay) {
   BuildRace(RaceType::Classic, 2);
   EventProbe started;
-  started.Listen(GameController::RaceStartedEvent);
+  started.Listen(Game().started);
   Frames(1);
   const float countdownStart = engine::Time::GameTime();
   Seconds(2.0f);
@@ -55,8 +55,8 @@ TEST_F(PauseTest, PauseFreezesTheFinishDelay) {
 TEST_F(PauseTest, PauseAndResumeAreIdempotentAndKeepTheTimeScale) {
   BuildRace(RaceType::Classic, 2);
   EventProbe paused, resumed;
-  paused.Listen(GameController::RacePausedEvent);
-  resumed.Listen(GameController::RaceResumedEvent);
+  paused.Listen(Game().paused);
+  resumed.Listen(Game().resumed);
   StartRace();
   engine::Time::SetTimeScale(0.5f);
   Game().Pause();
@@ -137,7 +137,7 @@ class EliminationTimerTest : public ScriptedRaceTest {
 TEST_F(EliminationTimerTest, TheWorstRacerDropsOutEvery31Seconds) {
   BuildRace(RaceType::Elimination, 4);
   EventProbe started;
-  started.Listen(GameController::RaceStartedEvent);
+  started.Listen(Game().started);
   StartRace();
   ASSERT_EQ(started.Count(), 1u);
   // Ranks are set by hand: the track has no points, so nobody ranks them again.

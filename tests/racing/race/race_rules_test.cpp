@@ -49,7 +49,7 @@ TEST_P(RaceRulesTest, PlacesTheRacersAndEndsTheRace) {
   const RuleCase& c = GetParam();
   BuildRace(c.type, c.racers);
   EventProbe finished;
-  finished.Listen(GameController::RaceFinishedEvent);
+  finished.Listen(Game().finished);
   StartRace();
   for (const Notice& notice : c.notices) {
     Send(notice);
@@ -118,7 +118,7 @@ class RaceEndTest : public ScriptedRaceTest {};
 TEST_F(RaceEndTest, ALaterFinisherRestartsTheFinishDelayButCountsTheGameOnce) {
   BuildRace(RaceType::Classic, 2);
   EventProbe finished;
-  finished.Listen(GameController::RaceFinishedEvent);
+  finished.Listen(Game().finished);
   StartRace();
   Game().RacerFinished(0, Timer::time);
   Seconds(2.0f);

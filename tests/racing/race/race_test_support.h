@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/extensions/event_extensions.h"
 #include "data/race_data.h"
 #include "platform/base/lifetime.h"
 #include "platform/time/game_time.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "racing/vehicle/player_car_reset_watcher.h"
+#include "racing/hud/player_car_reset_watcher.h"
 
 #include <set>
 
@@ -17,11 +17,11 @@
 #include "race_test_support.h"
 #include "racing/cameras/follow_camera.h"
 #include "racing/hud/race_loader.h"
-#include "racing/race/checkpoint.h"
-#include "racing/race/checkpoint_set.h"
+#include "racing/hud/race_start_countdown.h"
 #include "racing/hud/tutorial_window.h"
 #include "racing/hud/ui_control.h"
-#include "racing/race/race_start_countdown.h"
+#include "racing/track/checkpoint.h"
+#include "racing/track/checkpoint_set.h"
 #include "racing/track/track_controller.h"
 #include "racing/track/track_starting_locations.h"
 #include "racing/vehicle/car.h"
@@ -53,6 +53,7 @@ TEST_F(TrackTestSceneTest, LoadsWithoutComplaint) {
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
   EXPECT_GT(Track().PointCount(), 3);
   EXPECT_TRUE(Track().CanReset());
+  EXPECT_EQ(RaceSession::Current(), static_cast<RaceSession*>(&Game())) << "the scene's race is its session";
 }
 
 TEST_F(TrackTestSceneTest, StartedOnItsOwnItRunsTheDebugRace) {
@@ -105,9 +106,9 @@ TEST_F(TrackTestSceneTest, TheCarsStandOnTheGridOnTheRoad) {
 }
 
 TEST_F(TrackTestSceneTest, TheCarsAreReleased4Point8SecondsAfterTheCountdownStarts) {
-  EventProbe started;
-  started.Listen(GameController::RaceStartedEvent);
   LoadTrack();
+  EventProbe started;
+  started.Listen(Game().started);
   Frames(1);
   const float countdownStart = engine::Time::GameTime();
   ASSERT_TRUE(Game().ui->countdown->gameObject().ActiveSelf()) << "the countdown shows";
@@ -213,7 +214,6 @@ TEST_F(TrackTestSceneTest, TheLoadingScreenHandsOverToTheRace) {
   EventProbe loaded, hidden, started;
   loaded.Listen(RaceLoader::LoadingFinishedEvent);
   hidden.Listen(RaceLoader::HidingFinishedEvent);
-  started.Listen(GameController::RaceStartedEvent);
   engine::GameObject* screen = engine::GameObject::Create("RaceLoader");
   screen->AddComponent<RaceLoader>()->Init();
   Seconds(RaceLoader::showTime + 0.5f);
@@ -221,6 +221,7 @@ TEST_F(TrackTestSceneTest, TheLoadingScreenHandsOverToTheRace) {
   ASSERT_TRUE(GameController::instance);
   EXPECT_EQ(hidden.Count(), 0u) << "the race waits for the extra second of loading";
   EXPECT_FALSE(GameController::instance->raceStarted);
+  started.Listen(GameController::instance->started);
   Seconds(RaceLoader::extraLoadingTime + 0.1f);
   ASSERT_EQ(loaded.Count(), 1u);
   ASSERT_EQ(hidden.Count(), 1u);
@@ -257,9 +258,9 @@ class TutorialRaceTest : public TrackTestSceneTest {
 };
 
 TEST_F(TutorialRaceTest, TheRaceWaitsForTheTutorialAndStartsAfterItCloses) {
-  EventProbe started;
-  started.Listen(GameController::RaceStartedEvent);
   LoadTrack();
+  EventProbe started;
+  started.Listen(Game().started);
   Seconds(GameController::startDelay + 1.0f);
   auto tutorials = engine::World::Get().FindObjectsOfType<TutorialWindow>();
   ASSERT_EQ(tutorials.size(), 1u);

@@ -7,8 +7,8 @@
 #include "platform/scene/world.h"
 #include "platform/schedule/call_scheduler.h"
 #include "racing/cameras/follow_camera.h"
-#include "racing/race/checkpoint.h"
-#include "racing/race/checkpoint_set.h"
+#include "racing/track/checkpoint.h"
+#include "racing/track/checkpoint_set.h"
 #include "rules_test_support.h"
 
 namespace rules_test {

@@ -10,8 +10,8 @@
 #include "platform/audio/audio_source.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/text_mesh.h"
-#include "racing/race/countdown.h"
-#include "racing/race/race_start_countdown.h"
+#include "racing/hud/countdown.h"
+#include "racing/hud/race_start_countdown.h"
 #include "rules_test_support.h"
 
 namespace rules_test {

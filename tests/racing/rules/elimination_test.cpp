@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "racing/hud/ui_control.h"
-#include "racing/race/elimination_control.h"
+#include "racing/track/elimination_control.h"
 #include "racing/track/track_controller.h"
 #include "rules_test_support.h"
 
@@ -27,7 +27,7 @@ class RulesEliminationTest : public race_test::ScriptedRaceTest {
 
   void BeginRace() {
     race_test::EventProbe started;
-    started.Listen(GameController::RaceStartedEvent);
+    started.Listen(Game().started);
     StartRace();
     ASSERT_EQ(started.Count(), 1u);
     raceStart = started.times[0];

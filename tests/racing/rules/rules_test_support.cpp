@@ -5,8 +5,8 @@
 #include "platform/resources/object_template.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/world.h"
-#include "racing/race/checkpoint.h"
-#include "racing/race/checkpoint_set.h"
+#include "racing/track/checkpoint.h"
+#include "racing/track/checkpoint_set.h"
 #include "racing/vehicle/car_collider.h"
 
 namespace rules_test {

@@ -5,15 +5,15 @@
 
 #include "platform/resources/object_template.h"
 #include "platform/resources/resources.h"
-#include "racing/race/checkpoint_set.h"
+#include "racing/track/checkpoint_set.h"
 #include "racing/track/track_bonus_placement.h"
 #include "racing/track/track_bonus_set.h"
+#include "racing/track/track_controller.h"
 #include "racing/track/track_moving_object.h"
 #include "racing/track/track_moving_object_set.h"
-#include "racing/track/track_start_set.h"
-#include "racing/track/track_controller.h"
 #include "racing/track/track_path.h"
 #include "racing/track/track_paths.h"
+#include "racing/track/track_start_set.h"
 #include "track_content_test_support.h"
 
 namespace track_test {

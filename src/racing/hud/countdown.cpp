@@ -1,10 +1,11 @@
-#include "racing/race/countdown.h"
+#include "racing/hud/countdown.h"
 
 #include <string>
 
 #include "core/extensions/script_extensions.h"
 #include "platform/animation/renderer_color.h"
 #include "platform/animation/tween.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 
 void Countdown::Init() {
@@ -57,4 +58,12 @@ engine::Routine Countdown::CountdownRoutine() {
     co_await engine::WaitSeconds(stepTime);
   }
   gameObject().SetActive(false);
+}
+
+void Countdown::DeclareType() {
+  engine::Reflect<Countdown>("Countdown")
+      .Base<engine::Behaviour>()
+      .Field("display", &Countdown::display)
+      .Field("seconds", &Countdown::seconds)
+      .Routine("CountdownRoutine", &Countdown::CountdownRoutine);
 }

@@ -1,8 +1,9 @@
-#include "racing/race/race_start_countdown.h"
+#include "racing/hud/race_start_countdown.h"
 
 #include "core/extensions/script_extensions.h"
 #include "data/options.h"
 #include "platform/audio/audio_source.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 
@@ -46,4 +47,16 @@ void RaceStartCountdown::Tick() {
 
 void RaceStartCountdown::ShowRow(int row) {
   if (mat) mat->SetMainTextureOffset(engine::Vector2(textureOffset.x, static_cast<float>(row) * rowHeight));
+}
+
+void RaceStartCountdown::DeclareType() {
+  engine::Reflect<RaceStartCountdown>("RaceStartCountdown")
+      .Base<engine::Behaviour>()
+      .Field("textureOffset", &RaceStartCountdown::textureOffset)
+      .Field("seconds", &RaceStartCountdown::seconds)
+      .Field("currentSecond", &RaceStartCountdown::currentSecond)
+      .Field("lowClip", &RaceStartCountdown::lowClip)
+      .Field("highClip", &RaceStartCountdown::highClip)
+      .Field("times", &RaceStartCountdown::times)
+      .Method("Tick", &RaceStartCountdown::Tick);
 }

@@ -6,6 +6,8 @@
 // when the screen has shown.
 class RaceLoaderPreview : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   // Indices into the campaign; a map that is not there shows the debug map.
   int chapter = 0;
   int mode = 0;

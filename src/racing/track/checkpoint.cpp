@@ -1,10 +1,11 @@
-#include "racing/race/checkpoint.h"
+#include "racing/track/checkpoint.h"
 
 #include "core/extensions/script_extensions.h"
 #include "platform/animation/renderer_color.h"
 #include "platform/animation/tween.h"
 #include "platform/base/global_state.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/enum_field.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/game_time.h"
@@ -140,4 +141,14 @@ void Checkpoint::SetRingsEnabled(bool enabled) {
   for (const engine::Ref<engine::Renderer>& ring : rings) {
     if (ring) ring->SetEnabled(enabled);
   }
+}
+
+void Checkpoint::DeclareType() {
+  engine::Reflect<Checkpoint>("Checkpoint")
+      .Base<engine::Behaviour>()
+      .Field("ringParent", &Checkpoint::ringParent)
+      .Field("rings", &Checkpoint::rings)
+      .Field("num", &Checkpoint::num)
+      .Field("yRotationAngle", &Checkpoint::yRotationAngle)
+      .Method("FadeFinished", &Checkpoint::FadeFinished);
 }

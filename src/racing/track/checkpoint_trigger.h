@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/scene/behaviour.h"
 #include "platform/scene/ref.h"
-#include "racing/race/checkpoint.h"
+#include "racing/track/checkpoint.h"
 
 namespace engine {
 class Collider;
@@ -11,6 +11,8 @@ class Collider;
 // one. Only a car's own trigger collider (the one marked with CarCollider) passes it.
 class CheckpointTrigger : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   engine::Ref<Checkpoint> checkpoint;
   CheckpointPassType passType = CheckpointPassType::Perfect;
 

@@ -12,6 +12,8 @@
 // source under the race overlay.
 class RaceStartCountdown : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static constexpr float rowHeight = 0.2f;
   static constexpr int highBeepStep = 4;
 

@@ -17,6 +17,8 @@ engine::Json WriteField(const CheckpointPassType& value, engine::SaveContext& co
 // One ring gate of a checkpoint run. Only a lit gate can be passed, and only once.
 class Checkpoint : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   // Raised once per gate with its number and whether the pass was a perfect one.
   static engine::Event<int, bool> PassedEvent;
 

@@ -9,6 +9,8 @@ class Drivetrain;
 // after the start of the race.
 class PlayerCarResetWatcher : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static constexpr float stoppedTimeToShow = 0.5f;
   static constexpr float veloTreshold = 5;
   static constexpr float enableDelay = 3;

@@ -12,6 +12,8 @@ class TrackController;
 // reaches 0. It stops when the race is over for the player.
 class EliminationControl : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   // Raised with a step's countdown length when the step starts.
   static engine::Event<int> EliminationStepStarted;
 

@@ -1,18 +1,20 @@
-#include "racing/race/checkpoint_set.h"
+#include "racing/track/checkpoint_set.h"
 
 #include "core/extensions/creation_helper.h"
 #include "core/extensions/script_extensions.h"
 #include "platform/base/global_state.h"
 #include "platform/base/log.h"
-#include "racing/hud/checkpoint_countdown_display.h"
-#include "racing/race/checkpoint.h"
-#include "racing/race/game_controller.h"
+#include "platform/reflect/type_registry.h"
+#include "racing/session/race_session.h"
+#include "racing/track/checkpoint.h"
 
 engine::Event<int> CheckpointSet::CheckpointsChangedEvent;
+engine::Event<int> CheckpointSet::TimeLimitStartedEvent;
 
 namespace {
 const engine::GlobalState::SignUp reset([] {
   CheckpointSet::CheckpointsChangedEvent.Clear();
+  CheckpointSet::TimeLimitStartedEvent.Clear();
 });
 }  // namespace
 
@@ -42,15 +44,13 @@ void CheckpointSet::Init(float value) {
 
 void CheckpointSet::RaceStarted() {
   ScriptExtensions::Reinvoke(this, &CheckpointSet::RaceTimedOut, timeout);
-  if (CheckpointCountdownDisplay* display = CheckpointCountdownDisplay::instance.Get()) {
-    display->CountdownFrom(static_cast<int>(timeout));
-  }
+  engine::Fire(TimeLimitStartedEvent, static_cast<int>(timeout));
 }
 
 void CheckpointSet::RaceTimedOut() {
   if (finished) return;
   finished = true;
-  if (GameController* game = GameController::instance.Get()) game->CheckpointRaceFinished(successfulCheckpoints);
+  if (RaceSession* race = RaceSession::Current()) race->CheckpointRaceFinished(successfulCheckpoints);
 }
 
 void CheckpointSet::CheckpointPassed(int number, bool success) {
@@ -69,11 +69,18 @@ void CheckpointSet::CheckpointPassed(int number, bool success) {
   if (currentCheckpointIndex == CheckpointCount()) {
     finished = true;
     ScriptExtensions::CancelInvoke(this, &CheckpointSet::RaceTimedOut);
-    if (GameController* game = GameController::instance.Get()) game->CheckpointRaceFinished(successfulCheckpoints);
+    if (RaceSession* race = RaceSession::Current()) race->CheckpointRaceFinished(successfulCheckpoints);
   }
 }
 
 void CheckpointSet::ToggleGate(int index, bool enable) {
   if (index < 0 || index >= CheckpointCount()) return;
   if (Checkpoint* gate = checkpoints[static_cast<size_t>(index)].Get()) gate->Toggle(enable);
+}
+
+void CheckpointSet::DeclareType() {
+  engine::Reflect<CheckpointSet>("CheckpointSet")
+      .Base<engine::Behaviour>()
+      .Field("checkpoints", &CheckpointSet::checkpoints)
+      .Method("RaceTimedOut", &CheckpointSet::RaceTimedOut);
 }

@@ -12,6 +12,8 @@
 // the object switches itself off. It runs whenever its object is switched on.
 class Countdown : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   // One tween of a step: its target value, length and delay in seconds.
   struct TweenSettings {
     float value = 0;

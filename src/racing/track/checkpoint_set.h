@@ -12,9 +12,13 @@ class Checkpoint;
 // limit. The run ends at the last gate or when the time runs out.
 class CheckpointSet : public engine::Behaviour {
  public:
+  static void DeclareType();
+
   static constexpr const char* directory = "TrackLayouts/Checkpoints/";
   // Raised with the new count of perfect passes after every counted pass.
   static engine::Event<int> CheckpointsChangedEvent;
+  // Raised with the time limit in whole seconds when the race starts it.
+  static engine::Event<int> TimeLimitStartedEvent;
 
   std::vector<engine::Ref<Checkpoint>> checkpoints;
 

@@ -1,9 +1,10 @@
-#include "racing/race/elimination_control.h"
+#include "racing/track/elimination_control.h"
 
 #include "core/extensions/script_extensions.h"
 #include "platform/base/global_state.h"
 #include "platform/base/log.h"
-#include "racing/race/game_controller.h"
+#include "platform/reflect/type_registry.h"
+#include "racing/session/race_session.h"
 #include "racing/track/track_controller.h"
 
 engine::Event<int> EliminationControl::EliminationStepStarted;
@@ -15,8 +16,10 @@ const engine::GlobalState::SignUp reset([] {
 }  // namespace
 
 void EliminationControl::OnCreate() {
-  GameController::RaceStartedEvent.Add(this, &EliminationControl::RaceStarted);
-  GameController::RaceFinishedEvent.Add(this, &EliminationControl::RaceFinished);
+  if (RaceSession* race = RaceSession::Current()) {
+    race->started.Add(this, &EliminationControl::RaceStarted);
+    race->finished.Add(this, &EliminationControl::RaceFinished);
+  }
 }
 
 void EliminationControl::Start() {
@@ -25,8 +28,10 @@ void EliminationControl::Start() {
 }
 
 void EliminationControl::OnDestroy() {
-  GameController::RaceStartedEvent.Remove(this, &EliminationControl::RaceStarted);
-  GameController::RaceFinishedEvent.Remove(this, &EliminationControl::RaceFinished);
+  if (RaceSession* race = RaceSession::Current()) {
+    race->started.Remove(this, &EliminationControl::RaceStarted);
+    race->finished.Remove(this, &EliminationControl::RaceFinished);
+  }
 }
 
 void EliminationControl::RaceStarted() {
@@ -64,4 +69,14 @@ void EliminationControl::FinishEliminationStep() {
 void EliminationControl::RaceFinished() {
   stopped = true;
   CancelInvoke();
+}
+
+void EliminationControl::DeclareType() {
+  engine::Reflect<EliminationControl>("EliminationControl")
+      .Base<engine::Behaviour>()
+      .Field("track", &EliminationControl::track)
+      .Field("eliminationStep", &EliminationControl::eliminationStep)
+      .Field("eliminationTimers", &EliminationControl::eliminationTimers)
+      .Field("racerCount", &EliminationControl::racerCount)
+      .Method("FinishEliminationStep", &EliminationControl::FinishEliminationStep);
 }

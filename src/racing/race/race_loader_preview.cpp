@@ -1,4 +1,4 @@
-#include "racing/hud/race_loader_preview.h"
+#include "racing/race/race_loader_preview.h"
 
 #include <memory>
 
@@ -7,6 +7,7 @@
 #include "data/debug_map_data.h"
 #include "data/race_data.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "racing/hud/race_loader.h"
 
 namespace {
@@ -33,4 +34,12 @@ void RaceLoaderPreview::Start() {
   RacePlayerData player("Player", car ? car->GetCurrentParams() : CarParams{});
   RaceData::current = std::make_unique<RaceData>(shown, std::move(player));
   RaceLoader::LoadCurrentRace();
+}
+
+void RaceLoaderPreview::DeclareType() {
+  engine::Reflect<RaceLoaderPreview>("RaceLoaderPreview")
+      .Base<engine::Behaviour>()
+      .Field("chapter", &RaceLoaderPreview::chapter)
+      .Field("mode", &RaceLoaderPreview::mode)
+      .Field("map", &RaceLoaderPreview::map);
 }

@@ -1,21 +1,22 @@
-#include "racing/vehicle/player_car_reset_watcher.h"
+#include "racing/hud/player_car_reset_watcher.h"
 
 #include <cmath>
 
 #include "core/extensions/script_extensions.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/time/game_time.h"
 #include "racing/hud/player_hud.h"
-#include "racing/race/game_controller.h"
+#include "racing/session/race_session.h"
 #include "racing/vehicle/car.h"
 #include "racing/vehicle/drivetrain.h"
 
 void PlayerCarResetWatcher::OnCreate() {
-  GameController::RaceStartedEvent.Add(this, &PlayerCarResetWatcher::RaceStarted);
+  if (RaceSession* race = RaceSession::Current()) race->started.Add(this, &PlayerCarResetWatcher::RaceStarted);
   SetEnabled(false);
 }
 
 void PlayerCarResetWatcher::OnDestroy() {
-  GameController::RaceStartedEvent.Remove(this, &PlayerCarResetWatcher::RaceStarted);
+  if (RaceSession* race = RaceSession::Current()) race->started.Remove(this, &PlayerCarResetWatcher::RaceStarted);
 }
 
 void PlayerCarResetWatcher::Init(Car* car) {
@@ -52,4 +53,12 @@ void PlayerCarResetWatcher::ToggleShowing(bool show) {
 void PlayerCarResetWatcher::Reset() {
   stoppedTime = 0;
   isShowingResetButton = false;
+}
+
+void PlayerCarResetWatcher::DeclareType() {
+  engine::Reflect<PlayerCarResetWatcher>("PlayerCarResetWatcher")
+      .Base<engine::Behaviour>()
+      .Method("RaceStarted", &PlayerCarResetWatcher::RaceStarted)
+      .Method("Enable", &PlayerCarResetWatcher::Enable)
+      .Method("Reset", &PlayerCarResetWatcher::Reset);
 }

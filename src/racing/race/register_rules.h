@@ -1,4 +1,0 @@
-#pragma once
-
-// Declares the race-type rules (checkpoint run, elimination, countdowns) to the reflection registry.
-void RegisterRacingRuleTypes();

@@ -1,0 +1,3 @@
+#include "racing/vehicle/drive_buttons.h"
+
+engine::Ref<DriveButtons> DriveButtons::instance;
