@@ -21,6 +21,7 @@ from PIL import Image, ImageDraw
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
 import generated_files  # noqa: E402
+import scene_nodes  # noqa: E402
 
 LAYER = "UI"
 UI_MASK = 32
@@ -78,23 +79,11 @@ def material(name, texture):
 # ---------------------------------------------------------------- objects
 
 def obj(name, position=(0, 0, 0), components=None, children=None, scale=None, active=None):
-    node = {"name": name, "layer": LAYER, "position": [round(v, 4) for v in position]}
-    if scale is not None:
-        node["scale"] = [round(v, 4) for v in scale]
-    if active is not None:
-        node["active"] = active
-    if components:
-        node["components"] = components
-    if children:
-        node["children"] = children
-    return node
+    return scene_nodes.node(name, LAYER, position, scale=scale, active=active, components=components,
+                            children=children)
 
 
-def comp(type_name, **fields):
-    c = {"type": type_name}
-    if fields:
-        c["fields"] = fields
-    return c
+comp = scene_nodes.comp
 
 
 def sprite(name, ref, position, order, scale=(1, 1, 1), color=None):

@@ -22,6 +22,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generated_files  # noqa: E402
+import scene_nodes  # noqa: E402
 from PIL import Image  # noqa: E402
 import car_body  # noqa: E402
 import car_textures  # noqa: E402
@@ -149,20 +150,7 @@ def flame_mesh(segments=8):
 
 
 def node(name, position=None, rotation=None, components=None, children=None, active=None, scale=None):
-    n = {"name": name, "tag": TAG, "layer": LAYER_CAR}
-    if position is not None:
-        n["position"] = [round(v, 4) for v in position]
-    if rotation is not None:
-        n["rotation"] = rotation
-    if scale is not None:
-        n["scale"] = [round(v, 4) for v in scale]
-    if active is not None:
-        n["active"] = active
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
+    return scene_nodes.node(name, LAYER_CAR, position, rotation, scale, active, components, children, tag=TAG)
 
 
 def renderer(mesh, material):

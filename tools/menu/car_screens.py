@@ -7,6 +7,8 @@ import os
 
 from PIL import Image, ImageDraw
 
+import scene_nodes  # from tools/common, on the path make_menu sets
+
 PANE = "Menu/Panes/CarDetails"
 ME = f"{PANE}#CarDetailsPane"
 WINDOW = "Menu/Windows/CarUpgradeWindow"
@@ -325,18 +327,7 @@ def windows(b):
 # ---------------------------------------------------------------- showcase stage
 
 def stage_obj(name, position=(0, 0, 0), components=None, children=None, rotation=None, scale=None, active=None):
-    node = {"name": name, "layer": STAGE_LAYER, "position": [round(v, 4) for v in position]}
-    if rotation is not None:
-        node["rotation"] = [round(v, 4) for v in rotation]
-    if scale is not None:
-        node["scale"] = [round(v, 4) for v in scale]
-    if active is not None:
-        node["active"] = active
-    if components:
-        node["components"] = components
-    if children:
-        node["children"] = children
-    return node
+    return scene_nodes.node(name, STAGE_LAYER, position, rotation, scale, active, components, children)
 
 
 def _visual(node):

@@ -29,6 +29,7 @@ import campaign_screens as campaign  # noqa: E402
 import car_screens as cars  # noqa: E402
 import generated_files  # noqa: E402
 import menu_art as art  # noqa: E402
+import scene_nodes  # noqa: E402
 import shop_screen as shop  # noqa: E402
 import options_screen  # noqa: E402
 
@@ -175,23 +176,11 @@ def atlas_json(texture, sprites):
 # ---------------------------------------------------------------- object builders
 
 def obj(name, position=(0, 0, 0), components=None, children=None, scale=None, active=None):
-    node = {"name": name, "layer": UI_LAYER, "position": [round(v, 4) for v in position]}
-    if scale is not None:
-        node["scale"] = [round(v, 4) for v in scale]
-    if active is not None:
-        node["active"] = active
-    if components:
-        node["components"] = components
-    if children:
-        node["children"] = children
-    return node
+    return scene_nodes.node(name, UI_LAYER, position, scale=scale, active=active, components=components,
+                            children=children)
 
 
-def comp(type_name, **fields):
-    c = {"type": type_name}
-    if fields:
-        c["fields"] = fields
-    return c
+comp = scene_nodes.comp
 
 
 def sprite(name, position=(0, 0, 0), ref=None, order=0, color=None, scale=None, atlas=ATLAS):

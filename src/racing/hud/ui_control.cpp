@@ -1,5 +1,6 @@
 #include "racing/hud/ui_control.h"
 
+#include "data/options.h"
 #include "platform/reflect/type_registry.h"
 #include "racing/hud/control_buttons.h"
 #include "racing/hud/player_hud.h"
@@ -67,6 +68,8 @@ void UIControl::PauseAction() {
 void UIControl::ResumeAction() {
   if (!inputEnabled || raceFinished) return;
   TogglePauseWindow(false);
+  // A volume set on the pause window is kept like one set in the menu's options.
+  Options::Save();
   if (RaceSession* race = RaceSession::Current()) race->Resume();
 }
 
@@ -74,6 +77,7 @@ void UIControl::MenuAction() {
   // A second press while the menu loads changes nothing.
   if (!inputEnabled) return;
   inputEnabled = false;
+  Options::Save();
   if (RaceSession* race = RaceSession::Current()) race->GoBackToMenu();
   SetActive(pauseWindow, false);
   if (raceFinishedOverlay) raceFinishedOverlay->Show(false);

@@ -10,6 +10,7 @@
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/render/text_mesh.h"
+#include "platform/store/key_value_store.h"
 #include "platform/resources/object_template.h"
 #include "platform/time/game_time.h"
 #include "racing/cameras/minimap_cam.h"
@@ -358,6 +359,12 @@ TEST_F(OverlayTouchTest, ThePauseWindowsSoundSliderFollowsAFingerWhileTheRaceIsP
   EXPECT_FLOAT_EQ(Options::SoundVolume(), 1.0f);
   EXPECT_EQ(label.text, "SOUND 100%");
   EXPECT_TRUE(Game().isPaused) << "the drag leaves the race paused";
+  EXPECT_FALSE(engine::Store::Get().HasKey("OptionsSoundVol")) << "nothing stored while dragging";
+
+  TapOn("PauseWindow/ResumeButton");
+  EXPECT_FALSE(Game().isPaused);
+  EXPECT_FLOAT_EQ(engine::Store::Get().GetFloat("OptionsSoundVol", -1.0f), 1.0f)
+      << "the volume set on the pause window is kept when the race resumes";
 }
 
 TEST_F(OverlayTouchTest, TheNitroButtonFlipsTheSwitchAndTheBrakeHolds) {
