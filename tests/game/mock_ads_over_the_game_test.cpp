@@ -24,6 +24,7 @@
 #include "platform/store/key_value_store.h"
 #include "platform/store/memory_key_value_store.h"
 #include "platform/scene/world.h"
+#include "support/drawing.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
 
@@ -37,7 +38,7 @@ class MockAdsOverTheGameTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    testing_support::OffscreenWithoutDisplay();
     dataDir_ = std::filesystem::temp_directory_path() / ("velmo-mock-ads-" + std::to_string(getpid()));
     std::filesystem::remove_all(dataDir_);
     std::filesystem::create_directories(dataDir_);

@@ -2,37 +2,14 @@
 // dismissals through its own seam.
 #include <gtest/gtest.h>
 
-#include <memory>
-
+#include "offline_game_fixture.h"
 #include "ads/manager/ad_manager.h"
 #include "frontend/menus/ingame_ads.h"
 #include "game/setup/game_setup.h"
-#include "platform/base/runtime_platform.h"
-#include "platform/net/reachability.h"
-#include "platform/store/key_value_store.h"
-#include "platform/store/memory_key_value_store.h"
-#include "support/engine_fixture.h"
 
 namespace {
 
-using engine::NetworkReachability;
-using engine::Reachability;
-
-class PolicyIngameAdsTest : public testing_support::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    engine::Store::Install(std::make_unique<engine::MemoryKeyValueStore>());
-    engine::Platform::Set(engine::RuntimePlatform::Editor);
-    Reachability::SetOverride(NetworkReachability::NotReachable);
-    RegisterGameTypes();
-  }
-  void TearDown() override {
-    Reachability::SetOverride(std::nullopt);
-    EngineTest::TearDown();
-  }
-
-};
+class PolicyIngameAdsTest : public game_test::OfflineGameTest {};
 
 int dismissals = 0;
 void Dismissed() { ++dismissals; }

@@ -2,8 +2,7 @@
 // boot scene would have run, once however many scenes follow.
 #include <gtest/gtest.h>
 
-#include <memory>
-
+#include "offline_game_fixture.h"
 #include "ads/manager/ad_manager.h"
 #include "core/app/app_state_event_dispatcher.h"
 #include "core/sound/sfx_manager.h"
@@ -11,33 +10,17 @@
 #include "frontend/menus/menu_control.h"
 #include "frontend/startup/global.h"
 #include "game/setup/game_setup.h"
-#include "platform/base/runtime_platform.h"
-#include "platform/net/reachability.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/world.h"
 #include "platform/scenes/scene_manager.h"
-#include "platform/store/key_value_store.h"
-#include "platform/store/memory_key_value_store.h"
-#include "support/engine_fixture.h"
 
 namespace {
 
-using engine::NetworkReachability;
-using engine::Reachability;
-
-class StartupWithoutBootTest : public testing_support::EngineTest {
+class StartupWithoutBootTest : public game_test::OfflineGameTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    engine::Store::Install(std::make_unique<engine::MemoryKeyValueStore>());
-    engine::Platform::Set(engine::RuntimePlatform::Editor);
-    Reachability::SetOverride(NetworkReachability::NotReachable);
+    OfflineGameTest::SetUp();
     ASSERT_TRUE(engine::Physics::LoadSettings("ProjectSettings/Physics"));
-    RegisterGameTypes();
-  }
-  void TearDown() override {
-    Reachability::SetOverride(std::nullopt);
-    EngineTest::TearDown();
   }
   template <typename T>
   static size_t Count() {

@@ -11,12 +11,12 @@
 #include "ads/parameters/ad_parameters.h"
 #include "platform/base/app_paths.h"
 #include "platform/net/web_requests.h"
-#include "platform/scene/engine_system.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "platform/store/key_value_store.h"
 #include "platform/store/memory_key_value_store.h"
 #include "support/engine_fixture.h"
+#include "support/quick_web_requests.h"
 #include "support/temp_dir.h"
 
 namespace ads_test {
@@ -31,17 +31,10 @@ class AgeGateTest : public testing_support::EngineTest {
     engine::AppPaths::SetDataDir(dataDir_.string());
     engine::Store::Install(std::make_unique<engine::MemoryKeyValueStore>());
     AgeTagManager::Reset();
-    savedLimits_ = engine::WebRequests::Settings();
-    engine::WebRequestSettings limits;
-    limits.connectTimeout = std::chrono::milliseconds(1000);
-    limits.totalTimeout = std::chrono::milliseconds(1500);
-    engine::WebRequests::SetSettings(limits);
-    engine::World::Get().AddSystem(&pump_);
+    web_.Start();
   }
   void TearDown() override {
-    engine::World::Get().RemoveSystem(&pump_);
-    engine::WebRequests::Shutdown();
-    engine::WebRequests::SetSettings(savedLimits_);
+    web_.Stop();
     AgeTagManager::Reset();
     engine::AppPaths::SetDataDir(savedDataDir_);
     EngineTest::TearDown();
@@ -81,16 +74,10 @@ class AgeGateTest : public testing_support::EngineTest {
   }
 
  private:
-  class Pump : public engine::EngineSystem {
-   public:
-    void BeginFrame() override { engine::WebRequests::Poll(); }
-  };
-
-  Pump pump_;
+  testing_support::QuickWebRequests web_;
   std::string savedDataDir_;
   testing_support::TempDir folder_{"velmo-age"};
   const std::filesystem::path dataDir_ = folder_.Path();
-  engine::WebRequestSettings savedLimits_;
 };
 
 }  // namespace ads_test

@@ -18,7 +18,6 @@
 #include "platform/render/screen.h"
 #include "platform/resources/object_template.h"
 #include "platform/resources/resources.h"
-#include "platform/scene/engine_system.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
@@ -26,6 +25,7 @@
 #include "platform/store/memory_key_value_store.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
+#include "support/quick_web_requests.h"
 #include "support/temp_dir.h"
 #include "support/ui_finger.h"
 
@@ -44,12 +44,7 @@ class ConsentScreenTest : public testing_support::EngineTest {
     engine::Store::Install(std::make_unique<engine::MemoryKeyValueStore>());
     AgeTagManager::Reset();
     AdHelper::Reset();
-    savedLimits_ = engine::WebRequests::Settings();
-    engine::WebRequestSettings limits;
-    limits.connectTimeout = std::chrono::milliseconds(1000);
-    limits.totalTimeout = std::chrono::milliseconds(1500);
-    engine::WebRequests::SetSettings(limits);
-    engine::World::Get().AddSystem(&pump_);
+    web_.Start();
     engine::World::Get().AddSystem(&engine::InputSystem::Get());
     engine::DeviceInfo::SetScreen(1280, 720, 160.0f);
     engine::Screen::SetSize(1280, 720);
@@ -60,9 +55,7 @@ class ConsentScreenTest : public testing_support::EngineTest {
   }
   void TearDown() override {
     engine::World::Get().RemoveSystem(&engine::InputSystem::Get());
-    engine::World::Get().RemoveSystem(&pump_);
-    engine::WebRequests::Shutdown();
-    engine::WebRequests::SetSettings(savedLimits_);
+    web_.Stop();
     AgeTagManager::Reset();
     AdHelper::Reset();
     engine::AppPaths::SetDataDir(savedDataDir_);
@@ -108,14 +101,9 @@ class ConsentScreenTest : public testing_support::EngineTest {
   testing_support::LogCapture log;
 
  private:
-  class Pump : public engine::EngineSystem {
-   public:
-    void BeginFrame() override { engine::WebRequests::Poll(); }
-  };
-  Pump pump_;
+  testing_support::QuickWebRequests web_;
   std::string savedDataDir_;
   testing_support::TempDir folder_{"velmo-consent"};
-  engine::WebRequestSettings savedLimits_;
 };
 
 }  // namespace consent_test

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 
 #include "ads/consent_screens/age_tag_window_example.h"
 #include "ads/consent_screens/consent_screen_fixture.h"
 #include "ads/consent_screens/privacy_policy.h"
 #include "platform/render/image_codec.h"
-#include "platform/render/render_settings.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/ui_dropdown.h"
+#include "support/drawing.h"
 #include "support/http/loopback_http_server.h"
 
 namespace consent_test {
@@ -25,30 +24,16 @@ class ConsentScreenshotTest : public ConsentScreenTest {
     ConsentScreenTest::SetUp();
     engine::DeviceInfo::SetScreen(width_, height_, 160.0f);
     engine::Screen::SetSize(width_, height_);
-    engine::RenderSettings::Current() = engine::RenderSettings{};
-    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    engine::RenderConfig config;
-    config.mode = engine::RenderMode::Offscreen;
-    config.window.width = width_;
-    config.window.height = height_;
-    if (!engine::RenderSystem::Get().Start(config)) GTEST_SKIP() << "no OpenGL 3.3 context on this machine";
-    started_ = true;
-    engine::World::Get().AddSystem(&engine::RenderSystem::Get());
+    if (!drawing_.StartAndJoin(width_, height_)) GTEST_SKIP() << testing_support::Drawing::kNoContext;
   }
   void TearDown() override {
-    if (started_) {
-      engine::World::Get().RemoveSystem(&engine::RenderSystem::Get());
-      engine::RenderSystem::Get().Shutdown();
-    }
-    engine::RenderSettings::Current() = engine::RenderSettings{};
+    drawing_.Stop();
     ConsentScreenTest::TearDown();
   }
 
   engine::Image Shoot(const std::string& what) {
     Frames(2);
-    auto frame = engine::RenderSystem::Get().ReadFrame();
-    EXPECT_TRUE(frame.has_value());
-    engine::Image image = frame.value_or(engine::Image{});
+    engine::Image image = testing_support::Drawing::LastFrame();
     const std::string path = std::string(CONSENT_SHOT_DIR) + "/consent_" + what + ".png";
     EXPECT_TRUE(engine::WritePng(path, image)) << path;
     EXPECT_EQ(image.width, width_);
@@ -66,7 +51,7 @@ class ConsentScreenshotTest : public ConsentScreenTest {
   int height_ = 720;
 
  private:
-  bool started_ = false;
+  testing_support::Drawing drawing_;
 };
 
 class ConsentUprightScreenshotTest : public ConsentScreenshotTest {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "data/player_data.h"
 #include "data/race_data.h"
 #include "frontend/menu_test_support.h"
+#include "frontend/menus/menu_shot_fixture.h"
 #include "frontend/menus/game_mode_pane.h"
 #include "frontend/menus/map_pane.h"
 #include "frontend/menus/map_rewards_pane.h"
@@ -19,8 +19,6 @@
 #include "frontend/menus/menu_control.h"
 #include "frontend/menus/results_pane.h"
 #include "platform/render/camera.h"
-#include "platform/render/render_system.h"
-#include "platform/scene/world.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
@@ -33,56 +31,18 @@ namespace {
 
 using Stack = std::vector<PaneType>;
 
-// With VELMO_MENU_SHOTS naming a folder, the menu is also drawn (offscreen, or in a window under
-// a display) and each screen is written there as a picture.
-class CampaignLoopTest : public MenuSceneTest {
+// Drawn in a real window under a display (xvfb-run), offscreen otherwise.
+class CampaignLoopTest : public MenuShotTest {
  protected:
   void SetUp() override {
-    MenuSceneTest::SetUp();
-    if (const char* dir = std::getenv("VELMO_MENU_SHOTS")) StartDrawing(dir);
+    MenuShotTest::SetUp();
+    DrawWhenAsked(testing_support::DrawIn::WindowUnderDisplay);
   }
 
   void TearDown() override {
     RaceSwitches::Clear();
-    if (drawing) {
-      engine::World::Get().RemoveSystem(&engine::RenderSystem::Get());
-      engine::RenderSystem::Get().Shutdown();
-    }
-    MenuSceneTest::TearDown();
+    MenuShotTest::TearDown();
   }
-
-  void StartDrawing(const std::string& dir) {
-    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    engine::RenderConfig config;
-    // Under a display (xvfb-run) the same walk is drawn in a real window.
-    config.mode = std::getenv("DISPLAY") ? engine::RenderMode::Window : engine::RenderMode::Offscreen;
-    config.window.width = 1280;
-    config.window.height = 720;
-    if (!engine::RenderSystem::Get().Start(config)) return;
-    engine::World::Get().AddSystem(&engine::RenderSystem::Get());
-    drawing = true;
-    shotDir = dir;
-    LoadMenu();
-  }
-
-  // The race itself is not drawn: the software renderer would take minutes over it.
-  void PauseDrawing(bool paused) {
-    if (!drawing) return;
-    if (paused) {
-      engine::World::Get().RemoveSystem(&engine::RenderSystem::Get());
-    } else {
-      engine::World::Get().AddSystem(&engine::RenderSystem::Get());
-    }
-  }
-
-  void Shot(const std::string& name) {
-    if (!drawing) return;
-    Frames(1);
-    EXPECT_TRUE(engine::RenderSystem::Get().SaveScreenshot(shotDir + "/" + name + ".png"));
-  }
-
-  bool drawing = false;
-  std::string shotDir;
 
   // A pane hides and the next shows, each sliding for up to half a second.
   void Go(const std::string& path) {
@@ -153,9 +113,10 @@ TEST_F(CampaignLoopTest, APlayerWalksTheCampaignToARaceAndClaimsItsRewardOnce) {
   ASSERT_TRUE(RaceData::current) << "the race button starts the race";
   EXPECT_EQ(RaceData::current->map, map);
 
-  PauseDrawing(true);
+  // The race itself is not drawn: the software renderer would take minutes over it.
+  drawing.Leave();
   ASSERT_TRUE(RunUntilMenuIsBack(900.0f)) << "the race ends in the menu";
-  PauseDrawing(false);
+  drawing.Join();
   Settle();
   Shot("07_results");
   EXPECT_EQ(Menu().StackTypes(), (Stack{PaneType::Main, PaneType::ChooseMode, PaneType::Results}));

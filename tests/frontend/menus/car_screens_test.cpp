@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "data/player_data.h"
 #include "data/race_data.h"
 #include "frontend/menu_test_support.h"
+#include "frontend/menus/menu_shot_fixture.h"
 #include "frontend/menus/car_details_pane.h"
 #include "frontend/menus/car_details_upgrade_window.h"
 #include "frontend/menus/game_mode_pane.h"
@@ -32,7 +32,6 @@
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
-#include "platform/render/render_system.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
@@ -60,47 +59,24 @@ class ReminderSink : public LocalNotificationSink {
 // The car screens driven by a finger. The local clock is the test's own, moved on with game
 // time, so the cars' timers run as the screens count. With VELMO_MENU_SHOTS naming a folder the
 // screens are also drawn there.
-class CarScreensTest : public MenuSceneTest {
+class CarScreensTest : public MenuShotTest {
  protected:
   void SetUp() override {
-    MenuSceneTest::SetUp();
+    MenuShotTest::SetUp();
     const Ticks start = LocalClock::FromLocalDate(2026, 6, 1, 12);
     LocalClock::SetSource([start] {
       return start + static_cast<Ticks>(engine::Time::GameTimeDouble() * static_cast<double>(LocalClock::kTicksPerSecond));
     });
     // A fresh profile's starting funds would pay for what the test wants refused.
     ASSERT_TRUE(PlayerData::TrySpendingResources(PlayerData::Gold(), PlayerData::Vip()));
-    if (const char* dir = std::getenv("VELMO_MENU_SHOTS")) StartDrawing(dir);
+    DrawWhenAsked();
     LocalNotificationSink::Install(&reminders);
     cars = &DataManager::Instance().carDataManager;
   }
 
   void TearDown() override {
-    if (drawing) {
-      engine::World::Get().RemoveSystem(&engine::RenderSystem::Get());
-      engine::RenderSystem::Get().Shutdown();
-    }
-    MenuSceneTest::TearDown();
+    MenuShotTest::TearDown();
     LocalClock::SetSource({});
-  }
-
-  void StartDrawing(const std::string& dir) {
-    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    engine::RenderConfig config;
-    config.mode = engine::RenderMode::Offscreen;
-    config.window.width = 1280;
-    config.window.height = 720;
-    if (!engine::RenderSystem::Get().Start(config)) return;
-    engine::World::Get().AddSystem(&engine::RenderSystem::Get());
-    drawing = true;
-    shotDir = dir;
-    LoadMenu();
-  }
-
-  void Shot(const std::string& name) {
-    if (!drawing) return;
-    Frames(1);
-    EXPECT_TRUE(engine::RenderSystem::Get().SaveScreenshot(shotDir + "/" + name + ".png"));
   }
 
   // The local clock follows game time.
@@ -189,8 +165,6 @@ class CarScreensTest : public MenuSceneTest {
   CarDataManager* cars = nullptr;
   MapData* map = nullptr;
   ReminderSink reminders;
-  bool drawing = false;
-  std::string shotDir;
 };
 
 TEST_F(CarScreensTest, AFingerUnlocksBuysRepairsRepaintsAndUpgradesAsTheDataLayerSays) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -11,10 +10,9 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/image_codec.h"
-#include "platform/render/render_settings.h"
 #include "platform/render/render_system.h"
-#include "platform/scene/world.h"
 #include "platform/scenes/scene_manager.h"
+#include "support/drawing.h"
 
 namespace menu_test {
 namespace {
@@ -34,34 +32,21 @@ class MenuScreenshotTest : public FrontendTest, public ::testing::WithParamInter
   void SetUp() override {
     FrontendTest::SetUp();
     SetScreen(GetParam().width, GetParam().height);
-    engine::RenderSettings::Current() = engine::RenderSettings{};
-    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    engine::RenderConfig config;
-    config.mode = engine::RenderMode::Offscreen;
-    config.window.width = GetParam().width;
-    config.window.height = GetParam().height;
-    if (!engine::RenderSystem::Get().Start(config)) GTEST_SKIP() << "no OpenGL 3.3 context on this machine";
-    started = true;
+    if (!drawing.Start(GetParam().width, GetParam().height)) GTEST_SKIP() << testing_support::Drawing::kNoContext;
     ASSERT_TRUE(engine::Physics::LoadSettings("ProjectSettings/Physics"));
     ASSERT_TRUE(engine::SceneManager::Get().LoadSceneNow("Menu"));
     Frames(1);
     Seconds(0.6f);
-    engine::World::Get().AddSystem(&engine::RenderSystem::Get());
+    drawing.Join();
   }
   void TearDown() override {
-    if (started) {
-      engine::World::Get().RemoveSystem(&engine::RenderSystem::Get());
-      engine::RenderSystem::Get().Shutdown();
-    }
-    engine::RenderSettings::Current() = engine::RenderSettings{};
+    drawing.Stop();
     FrontendTest::TearDown();
   }
 
   engine::Image Shoot(const std::string& what) {
     Frames(2);
-    auto frame = engine::RenderSystem::Get().ReadFrame();
-    EXPECT_TRUE(frame.has_value());
-    engine::Image image = frame.value_or(engine::Image{});
+    engine::Image image = testing_support::Drawing::LastFrame();
     const std::string path = std::string(MENU_SHOT_DIR) + "/menu_" + what + "_" + GetParam().name + ".png";
     EXPECT_TRUE(engine::WritePng(path, image)) << path;
     EXPECT_EQ(image.width, GetParam().width);
@@ -85,7 +70,7 @@ class MenuScreenshotTest : public FrontendTest, public ::testing::WithParamInter
     return seen.size();
   }
 
-  bool started = false;
+  testing_support::Drawing drawing;
 };
 
 TEST_P(MenuScreenshotTest, TheMainPaneThePlayerBarAPopupAndTheExitWindowAreDrawn) {

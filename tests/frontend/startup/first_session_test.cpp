@@ -34,6 +34,7 @@
 #include "platform/scenes/scene_manager.h"
 #include "platform/store/key_value_store.h"
 #include "racing/race/race_switches.h"
+#include "support/drawing.h"
 
 namespace boot_test {
 namespace {
@@ -44,9 +45,7 @@ class FirstSessionTest : public BootTest {
     BootTest::SetUp();
     const char* dir = std::getenv("VELMO_BOOT_SHOTS");
     shotDir = dir ? dir : "";
-    if (!shotDir.empty() && !std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) {
-      setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    }
+    if (!shotDir.empty()) testing_support::OffscreenWithoutDisplay();
     // The game's own systems: input, the debug GUI's feed (the mock ads' buttons), downloads,
     // physics, tweens and, for the pictures, rendering.
     const bool window = !shotDir.empty() && std::getenv("DISPLAY");

@@ -9,6 +9,7 @@
 #include "platform/render/render_settings.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/world.h"
+#include "support/drawing.h"
 #include "support/engine_fixture.h"
 
 namespace render_test {
@@ -41,31 +42,22 @@ class GlTest : public testing_support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     engine::RegisterRenderTypes();
-    engine::RenderSettings::Current() = engine::RenderSettings{};
-    // Without a display, the offscreen driver gives a context on the software renderer.
-    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    engine::RenderConfig config;
-    config.mode = engine::RenderMode::Offscreen;
-    config.window.width = kWidth;
-    config.window.height = kHeight;
-    if (!engine::RenderSystem::Get().Start(config))
-      GTEST_SKIP() << "no OpenGL 3.3 context can be made on this machine";
-    engine::World::Get().AddSystem(&engine::RenderSystem::Get());
+    if (!drawing_.StartAndJoin(kWidth, kHeight))
+      GTEST_SKIP() << testing_support::Drawing::kNoContext;
   }
 
   void TearDown() override {
-    engine::World::Get().RemoveSystem(&engine::RenderSystem::Get());
-    engine::RenderSystem::Get().Shutdown();
-    engine::RenderSettings::Current() = engine::RenderSettings{};
+    drawing_.Stop();
     EngineTest::TearDown();
   }
 
   static engine::Image Frame() {
     engine::FrameLoop::RunFrames(1);
-    auto frame = engine::RenderSystem::Get().ReadFrame();
-    EXPECT_TRUE(frame.has_value());
-    return frame.value_or(engine::Image{});
+    return testing_support::Drawing::LastFrame();
   }
+
+ private:
+  testing_support::Drawing drawing_;
 };
 
 }  // namespace render_test

@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "../vehicle/vehicle_test_support.h"
+#include "effects_picture_fixture.h"
 #include "core/materials/project_materials.h"
 #include "platform/physics/wheel_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/image_codec.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/render/render_settings.h"
-#include "platform/render/render_system.h"
-#include "platform/scene/world.h"
 #include "racing/effects/car_shadow.h"
 #include "racing/effects/register_types.h"
 #include "racing/effects/skidmarks.h"
@@ -23,48 +19,18 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 
 // A car on a light grey track seen from straight above, drawn offscreen.
-class CarEffectsPictureTest : public VehicleTest {
+class CarEffectsPictureTest : public EffectsPictureTest {
  protected:
   void SetUp() override {
-    VehicleTest::SetUp();
-    engine::RenderSettings::Current() = engine::RenderSettings{};
-    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    engine::RenderConfig config;
-    config.mode = engine::RenderMode::Offscreen;
-    config.window.width = kWidth;
-    config.window.height = kHeight;
-    if (!engine::RenderSystem::Get().Start(config)) GTEST_SKIP() << "no OpenGL 3.3 context on this machine";
-    started = true;
+    EffectsPictureTest::SetUp();
+    if (!drawing.Start(kWidth, kHeight)) GTEST_SKIP() << testing_support::Drawing::kNoContext;
 
     Ground();
-    // The track's look: a unit cube with its top at y = 0, stretched.
-    GameObject* look = GameObject::Create("TrackLook");
-    look->transform().SetPosition(Vector3(0, -0.5f, 0));
-    look->transform().SetLocalScale(Vector3(60, 1, 60));
-    look->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::PrimitiveMesh(engine::PrimitiveType::Cube));
-    auto grey = std::make_shared<engine::Material>("Unlit");
-    grey->SetMainColor(engine::Color(0.75f, 0.75f, 0.75f, 1.0f));
-    look->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(grey);
+    // The track's look.
+    Floor("TrackLook", 60, engine::Color(0.75f, 0.75f, 0.75f, 1.0f));
     GameObject* eye = GameObject::Create("Camera");
     eye->transform().SetPositionAndRotation(Vector3(0, 14, 0), engine::math::Euler(90, 0, 0));
     camera = eye->AddComponent<engine::Camera>();
-  }
-  void TearDown() override {
-    if (drawing) engine::World::Get().RemoveSystem(&engine::RenderSystem::Get());
-    if (started) engine::RenderSystem::Get().Shutdown();
-    engine::RenderSettings::Current() = engine::RenderSettings{};
-    VehicleTest::TearDown();
-  }
-
-  engine::Image Shoot(const std::string& name) {
-    if (!drawing) engine::World::Get().AddSystem(&engine::RenderSystem::Get());
-    drawing = true;
-    Steps(2);
-    auto frame = engine::RenderSystem::Get().ReadFrame();
-    EXPECT_TRUE(frame.has_value());
-    engine::Image image = frame.value_or(engine::Image{});
-    engine::WritePng(std::string(EFFECTS_SHOT_DIR) + "/" + name, image);
-    return image;
   }
   // Brightness of the pixel showing the world point.
   int At(const engine::Image& image, const Vector3& world) const {
@@ -83,8 +49,6 @@ class CarEffectsPictureTest : public VehicleTest {
   }
 
   engine::Camera* camera = nullptr;
-  bool started = false;
-  bool drawing = false;
 };
 
 TEST_F(CarEffectsPictureTest, ShadowDarkensTheTrackUnderTheCar) {

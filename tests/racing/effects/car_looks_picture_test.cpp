@@ -8,15 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "../vehicle/vehicle_test_support.h"
+#include "effects_picture_fixture.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/image_codec.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/render/render_settings.h"
-#include "platform/render/render_system.h"
-#include "platform/scene/world.h"
 #include "data/car_params.h"
 #include "data/design_json.h"
 #include "racing/effects/car_materials.h"
@@ -41,28 +38,15 @@ int Kind(int r, int g, int b) {
 }
 
 // The ten catalogue cars in a row on a plain floor under a sun, drawn offscreen.
-class CarLooksPictureTest : public VehicleTest {
+class CarLooksPictureTest : public EffectsPictureTest {
  protected:
   void SetUp() override {
-    VehicleTest::SetUp();
-    engine::RenderSettings::Current() = engine::RenderSettings{};
-    engine::RenderSettings::Current().ambientLight = engine::Color(0.46f, 0.48f, 0.52f, 1.0f);
-    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    engine::RenderConfig config;
-    config.mode = engine::RenderMode::Offscreen;
-    config.window.width = kWidth;
-    config.window.height = kHeight;
-    if (!engine::RenderSystem::Get().Start(config)) GTEST_SKIP() << "no OpenGL 3.3 context on this machine";
-    started = true;
+    EffectsPictureTest::SetUp();
+    if (!drawing.Start(kWidth, kHeight, testing_support::DrawIn::Offscreen, engine::Color(0.46f, 0.48f, 0.52f, 1.0f)))
+      GTEST_SKIP() << testing_support::Drawing::kNoContext;
 
     Ground();
-    GameObject* floor = GameObject::Create("Floor");
-    floor->transform().SetPosition(Vector3(0, -0.5f, 0));
-    floor->transform().SetLocalScale(Vector3(80, 1, 80));
-    floor->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::PrimitiveMesh(engine::PrimitiveType::Cube));
-    auto grey = std::make_shared<engine::Material>("Unlit");
-    grey->SetMainColor(engine::Color(0.42f, 0.44f, 0.46f, 1.0f));
-    floor->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(grey);
+    Floor("Floor", 80, engine::Color(0.42f, 0.44f, 0.46f, 1.0f));
     GameObject* sun = GameObject::Create("Sun");
     sun->transform().SetRotation(engine::math::Euler(45, 30, 0));
     sun->AddComponent<engine::Light>();
@@ -70,13 +54,6 @@ class CarLooksPictureTest : public VehicleTest {
     camera = eye->AddComponent<engine::Camera>();
     camera->fieldOfView = 16.0f;
   }
-  void TearDown() override {
-    if (drawing) engine::World::Get().RemoveSystem(&engine::RenderSystem::Get());
-    if (started) engine::RenderSystem::Get().Shutdown();
-    engine::RenderSettings::Current() = engine::RenderSettings{};
-    VehicleTest::TearDown();
-  }
-
   // Car1 .. Car10 side by side, tails to the camera, Car1 on the left.
   std::vector<Car*> Row(const engine::Color& paint) {
     std::vector<Car*> cars;
@@ -118,16 +95,6 @@ class CarLooksPictureTest : public VehicleTest {
   }
   void LookFrom(const Vector3& eye, const Vector3& at) {
     camera->transform().SetPositionAndRotation(eye, engine::math::LookRotation(at - eye));
-  }
-  engine::Image Shoot(const std::string& name) {
-    if (!drawing) engine::World::Get().AddSystem(&engine::RenderSystem::Get());
-    drawing = true;
-    Steps(2);
-    auto frame = engine::RenderSystem::Get().ReadFrame();
-    EXPECT_TRUE(frame.has_value());
-    engine::Image image = frame.value_or(engine::Image{});
-    engine::WritePng(std::string(EFFECTS_SHOT_DIR) + "/" + name, image);
-    return image;
   }
   // Brightness (or one channel, 0..2, or the Kind) of the pixels showing points of the car's local box,
   // `steps` to a side.
@@ -179,8 +146,6 @@ class CarLooksPictureTest : public VehicleTest {
   }
 
   engine::Camera* camera = nullptr;
-  bool started = false;
-  bool drawing = false;
 };
 
 // Share of the samples that stand out from the patch's middle tone: panel lines, badges, lamps.

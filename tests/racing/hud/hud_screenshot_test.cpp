@@ -1,19 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "hud_test_support.h"
 #include "platform/render/image_codec.h"
-#include "platform/render/render_settings.h"
 #include "platform/render/render_system.h"
 #include "platform/resources/json_asset.h"
 #include "platform/resources/object_template.h"
 #include "platform/resources/resources.h"
-#include "platform/scene/world.h"
 #include "racing/hud/tutorial_window.h"
 #include "racing/hud/ui_control.h"
 #include "racing/race/game_controller.h"
+#include "support/drawing.h"
 
 namespace hud_test {
 namespace {
@@ -33,19 +31,10 @@ class HudScreenshotTest : public OverlayRaceTest {
  protected:
   void SetUp() override {
     OverlayRaceTest::SetUp();
-    engine::RenderSettings::Current() = engine::RenderSettings{};
-    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    engine::RenderConfig config;
-    config.mode = engine::RenderMode::Offscreen;
-    config.window.width = kWidth;
-    config.window.height = kHeight;
-    if (!engine::RenderSystem::Get().Start(config)) GTEST_SKIP() << "no OpenGL 3.3 context on this machine";
-    started = true;
+    if (!drawing.Start(kWidth, kHeight)) GTEST_SKIP() << testing_support::Drawing::kNoContext;
   }
   void TearDown() override {
-    if (drawing) engine::World::Get().RemoveSystem(&engine::RenderSystem::Get());
-    if (started) engine::RenderSystem::Get().Shutdown();
-    engine::RenderSettings::Current() = engine::RenderSettings{};
+    drawing.Stop();
     OverlayRaceTest::TearDown();
   }
 
@@ -63,12 +52,9 @@ class HudScreenshotTest : public OverlayRaceTest {
   }
 
   engine::Image Shoot(const std::string& name) {
-    if (!drawing) engine::World::Get().AddSystem(&engine::RenderSystem::Get());
-    drawing = true;
+    drawing.Join();
     Frames(2);
-    auto frame = engine::RenderSystem::Get().ReadFrame();
-    EXPECT_TRUE(frame.has_value());
-    engine::Image image = frame.value_or(engine::Image{});
+    engine::Image image = testing_support::Drawing::LastFrame();
     const std::string path = std::string(HUD_SHOT_DIR) + "/" + name;
     EXPECT_TRUE(engine::WritePng(path, image)) << path;
     return image;
@@ -95,8 +81,7 @@ class HudScreenshotTest : public OverlayRaceTest {
     return "(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) + ")";
   }
 
-  bool started = false;
-  bool drawing = false;
+  testing_support::Drawing drawing;
 };
 
 TEST_F(HudScreenshotTest, ARaceInProgressShowsTheHud) {
