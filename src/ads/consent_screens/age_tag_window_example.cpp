@@ -6,6 +6,7 @@
 #include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/net/browser.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/store/key_value_store.h"
 #include "platform/ui/ui_dropdown.h"
 #include "platform/ui/ui_text.h"
@@ -82,3 +83,20 @@ void AgeTagWindowExample::Hide() {
 }
 
 void AgeTagWindowExample::PrivacyPolicy() { engine::Browser::OpenUrl(policyUrl); }
+
+void AgeTagWindowExample::DeclareType() {
+  engine::Reflect<AgeTagWindowExample>("AgeTagWindowExample")
+      .Base<engine::Behaviour>()
+      .Field("day", &AgeTagWindowExample::day)
+      .Field("month", &AgeTagWindowExample::month)
+      .Field("year", &AgeTagWindowExample::year)
+      .Field("parent", &AgeTagWindowExample::parent)
+      .Field("firstText", &AgeTagWindowExample::firstText)
+      .Field("errorText", &AgeTagWindowExample::errorText)
+      .Field("error", &AgeTagWindowExample::error)
+      .Field("policyUrl", &AgeTagWindowExample::policyUrl)
+      .Method("Show", &AgeTagWindowExample::Show)
+      .Method("Hide", &AgeTagWindowExample::Hide)
+      .Method("SetAge", &AgeTagWindowExample::SetAge)
+      .Method("PrivacyPolicy", &AgeTagWindowExample::PrivacyPolicy);
+}

@@ -17,6 +17,7 @@ class UiText;
 // "Wrong date!". Neither the date nor the age is ever written to the log.
 class AgeTagWindowExample : public engine::Behaviour {
  public:
+  static void DeclareType();
   static engine::Event<> WindowShown;
   static engine::Event<> WindowClosed;
 

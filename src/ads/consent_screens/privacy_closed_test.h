@@ -5,6 +5,7 @@
 // "Policy privacy closed and continue". It lives with the screen it listens to.
 class Test : public engine::Behaviour {
  public:
+  static void DeclareType();
   bool brik = false;
 
   void OnCreate() override;

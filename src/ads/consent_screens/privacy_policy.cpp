@@ -8,6 +8,7 @@
 #include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/net/web_requests.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
@@ -208,4 +209,29 @@ void PrivacyPolicy::ShiftWindow() {
     --currentMax;
     if (StoppableScroll* view = stoppableScroll.Get()) view->StopDrag();
   }
+}
+
+void PrivacyPolicy::DeclareType() {
+  engine::Reflect<PrivacyPolicy>("PrivacyPolicy")
+      .Base<engine::Behaviour>()
+      .Field("persistent", &PrivacyPolicy::persistent)
+      .Field("textErrorConnection", &PrivacyPolicy::textErrorConnection)
+      .Field("textErrorUnexpected", &PrivacyPolicy::textErrorUnexpected)
+      .Field("url", &PrivacyPolicy::url)
+      .Field("connectivityUrl", &PrivacyPolicy::connectivityUrl)
+      .Field("prefsMarker", &PrivacyPolicy::prefsMarker)
+      .Field("initialTextObject", &PrivacyPolicy::initialTextObject)
+      .Field("errorTextObject", &PrivacyPolicy::errorTextObject)
+      .Field("startButton", &PrivacyPolicy::startButton)
+      .Field("progressBar", &PrivacyPolicy::progressBar)
+      .Field("contentRect", &PrivacyPolicy::contentRect)
+      .Field("stoppableScroll", &PrivacyPolicy::stoppableScroll)
+      .Field("paragraphTemplate", &PrivacyPolicy::paragraphTemplate)
+      .Field("scroll", &PrivacyPolicy::scroll)
+      .Field("eventSystem", &PrivacyPolicy::eventSystem)
+      .Field("currentMin", &PrivacyPolicy::currentMin)
+      .Field("currentMax", &PrivacyPolicy::currentMax)
+      .Method("Active", &PrivacyPolicy::Active)
+      .Method("Show", &PrivacyPolicy::Show)
+      .Method("Close", &PrivacyPolicy::Close);
 }

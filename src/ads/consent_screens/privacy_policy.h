@@ -23,6 +23,7 @@ class StoppableScroll;
 // stored the screen closes itself at once. Every path ends in Close, which runs once.
 class PrivacyPolicy : public engine::Behaviour {
  public:
+  static void DeclareType();
   // Raised with true when the screen closes / when the player asks to read the policy.
   static engine::Event<bool> onClosed;
   static engine::Event<bool> onShow;

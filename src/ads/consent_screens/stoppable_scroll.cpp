@@ -1,5 +1,7 @@
 #include "ads/consent_screens/stoppable_scroll.h"
 
+#include "platform/reflect/type_registry.h"
+
 void StoppableScroll::OnBeginDrag(engine::PointerEventData& data) {
   dragStop_ = false;
   UiScrollView::OnBeginDrag(data);
@@ -12,4 +14,8 @@ void StoppableScroll::OnDrag(engine::PointerEventData& data) {
     return;
   }
   UiScrollView::OnDrag(data);
+}
+
+void StoppableScroll::DeclareType() {
+  engine::Reflect<StoppableScroll>("StoppableScroll").Base<engine::UiScrollView>();
 }

@@ -5,6 +5,7 @@
 // a new drag begins.
 class StoppableScroll : public engine::UiScrollView {
  public:
+  static void DeclareType();
   // The next drag update ends the current drag.
   void StopDrag() { dragStop_ = true; }
 

@@ -4,6 +4,7 @@
 #include "data/data_manager.h"
 #include "data/player_data.h"
 #include "data/sprite_manager.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
@@ -92,4 +93,32 @@ void AchievementsButton::Refresh() {
   if (auto material = glow->Material()) material->SetFloat("_Speed", glowing ? 2.0f : -1.0f);
   // The menu's sprite shader does not pulse, so the glow shows only while it runs.
   glow->gameObject().SetActive(glowing);
+}
+
+void AchievementDisplay::DeclareType() {
+  engine::Reflect<AchievementDisplay>("AchievementDisplay")
+      .Base<engine::Behaviour>()
+      .Field("nameDisplay", &AchievementDisplay::nameDisplay)
+      .Field("descriptionDisplay", &AchievementDisplay::descriptionDisplay)
+      .Field("statusIcon", &AchievementDisplay::statusIcon)
+      .Field("rewardGoldDisplay", &AchievementDisplay::rewardGoldDisplay)
+      .Field("rewardVipDisplay", &AchievementDisplay::rewardVipDisplay)
+      .Field("rewardExpDisplay", &AchievementDisplay::rewardExpDisplay);
+}
+
+void AchievementsPane::DeclareType() {
+  engine::Reflect<AchievementsPane>("AchievementsPane")
+      .Base<Pane>()
+      .Field("scrollList", &AchievementsPane::scrollList)
+      .Field("claimGroup", &AchievementsPane::claimGroup)
+      .Method("ClaimAllRewards", &AchievementsPane::ClaimAllRewards);
+}
+
+void AchievementsButton::DeclareType() {
+  engine::Reflect<AchievementsButton>("AchievementsButton")
+      .Base<MenuButton>()
+      .Field("glow", &AchievementsButton::glow)
+      .Field("from", &AchievementsButton::from)
+      .Field("to", &AchievementsButton::to)
+      .Field("speed", &AchievementsButton::speed);
 }

@@ -18,6 +18,7 @@ class TextMesh;
 // One achievement's row: title, description, reward and a light for its state.
 class AchievementDisplay : public engine::Behaviour {
  public:
+  static void DeclareType();
   static constexpr const char* templatePath = "Prefabs/AchievementDisplay";
   engine::Ref<engine::TextMesh> nameDisplay;
   engine::Ref<engine::TextMesh> descriptionDisplay;
@@ -38,6 +39,7 @@ class AchievementDisplay : public engine::Behaviour {
 // Every achievement of the book, with one control that claims all completed rewards.
 class AchievementsPane : public Pane {
  public:
+  static void DeclareType();
   engine::Ref<VerticalScrollList> scrollList;
   engine::Ref<engine::GameObject> claimGroup;
 
@@ -57,6 +59,7 @@ class AchievementsPane : public Pane {
 // The main menu's achievements button: it glows while a reward waits to be claimed.
 class AchievementsButton : public MenuButton {
  public:
+  static void DeclareType();
   engine::Ref<engine::SpriteRenderer> glow;
   engine::Color from = engine::Color::White();
   engine::Color to = engine::Color::White();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/base/global_state.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/game_object.h"
 
@@ -20,4 +21,10 @@ void AdColonyRewardAmountDisplay::OnCreate() {
 
 void AdColonyRewardAmountDisplay::SetRewardAmount(int) {
   if (display) display->text = std::to_string(VIDEO_REWARD_AMOUNT);
+}
+
+void AdColonyRewardAmountDisplay::DeclareType() {
+  engine::Reflect<AdColonyRewardAmountDisplay>("AdColonyRewardAmountDisplay")
+      .Base<engine::Behaviour>()
+      .Field("display", &AdColonyRewardAmountDisplay::display);
 }

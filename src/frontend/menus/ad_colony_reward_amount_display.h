@@ -9,6 +9,7 @@ class TextMesh;
 // The free pack's reward label; it always reads the video's fixed reward.
 class AdColonyRewardAmountDisplay : public engine::Behaviour {
  public:
+  static void DeclareType();
   static constexpr int VIDEO_REWARD_AMOUNT = 3;
   static engine::Ref<AdColonyRewardAmountDisplay> instance;
 

@@ -15,6 +15,7 @@
 #include "frontend/widgets/car_stat_bar.h"
 #include "platform/animation/tween.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
@@ -404,4 +405,50 @@ void CarDetailsPane::SlidePanelsOut() {
   slide(bottomBar, bottomBarOut);
   slide(leftPane, initialLeftPanePosition + leftPaneOffset);
   ShowSideArrows(false);
+}
+
+void CarDetailsPane::DeclareType() {
+  engine::Reflect<CarDetailsPane>("CarDetailsPane")
+      .Base<Pane>()
+      .Field("upgradeWindow", &CarDetailsPane::upgradeWindow)
+      .Field("carNameDisplay", &CarDetailsPane::carNameDisplay)
+      .Field("hitPointsBar", &CarDetailsPane::hitPointsBar)
+      .Field("accelerationBar", &CarDetailsPane::accelerationBar)
+      .Field("maxSpeedBar", &CarDetailsPane::maxSpeedBar)
+      .Field("nitroSpeedBar", &CarDetailsPane::nitroSpeedBar)
+      .Field("nitroAmountBar", &CarDetailsPane::nitroAmountBar)
+      .Field("lockDisplay", &CarDetailsPane::lockDisplay)
+      .Field("carShowcase", &CarDetailsPane::carShowcase)
+      .Field("buttons", &CarDetailsPane::buttons)
+      .Field("priceDisplay", &CarDetailsPane::priceDisplay)
+      .Field("leftPane", &CarDetailsPane::leftPane)
+      .Field("bottomBar", &CarDetailsPane::bottomBar)
+      .Field("carPick", &CarDetailsPane::carPick)
+      .Field("newCarLabel", &CarDetailsPane::newCarLabel)
+      .Field("currentPowerDisplay", &CarDetailsPane::currentPowerDisplay)
+      .Field("maxPowerDisplay", &CarDetailsPane::maxPowerDisplay)
+      .Field("sideArrows", &CarDetailsPane::sideArrows)
+      .Field("insufficientPowerWindow", &CarDetailsPane::insufficientPowerWindow)
+      .Field("insufficientPowerCurrent", &CarDetailsPane::insufficientPowerCurrent)
+      .Field("insufficientPowerDisplay", &CarDetailsPane::insufficientPowerDisplay)
+      .Field("insufficientPowerBodyDisplay", &CarDetailsPane::insufficientPowerBodyDisplay)
+      .Field("insufficientPowerButtonDisplay", &CarDetailsPane::insufficientPowerButtonDisplay)
+      .Field("prevCarButton", &CarDetailsPane::prevCarButton)
+      .Field("nextCarButton", &CarDetailsPane::nextCarButton)
+      .Field("upgradeExclamationMark", &CarDetailsPane::upgradeExclamationMark)
+      .Method("Refresh", &CarDetailsPane::Refresh)
+      .Method("SetCarNotNew", &CarDetailsPane::SetCarNotNew)
+      .Method("ShowcaseTransitionFinished", &CarDetailsPane::ShowcaseTransitionFinished)
+      .Method("PlayAction", &CarDetailsPane::PlayAction)
+      .Method("PlayAnywayAction", &CarDetailsPane::PlayAnywayAction)
+      .Method("BuyAction", &CarDetailsPane::BuyAction)
+      .Method("UnlockAction", &CarDetailsPane::UnlockAction)
+      .Method("RepairAction", &CarDetailsPane::RepairAction)
+      .Method("SkipAction", &CarDetailsPane::SkipAction)
+      .Method("ResprayAction", &CarDetailsPane::ResprayAction)
+      .Method("UpgradesAction", &CarDetailsPane::UpgradesAction)
+      .Method("CycleCarNextAction", &CarDetailsPane::CycleCarNextAction)
+      .Method("CycleCarPrevAction", &CarDetailsPane::CycleCarPrevAction)
+      .Method("InsufficientPowerConfirm", &CarDetailsPane::InsufficientPowerConfirm)
+      .Method("CloseInsufficientPowerWindow", &CarDetailsPane::CloseInsufficientPowerWindow);
 }

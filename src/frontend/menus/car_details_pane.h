@@ -20,6 +20,7 @@ enum class CarDetailFlow { Race = 0, Garage = 1 };
 // allows (buy, unlock, repair, skip a repair, repaint, upgrade, and in the race flow, play).
 class CarDetailsPane : public Pane {
  public:
+  static void DeclareType();
   static constexpr float slideTime = 0.5f;
 
   engine::Ref<CarDetailsUpgradeWindow> upgradeWindow;

@@ -6,6 +6,7 @@
 #include "frontend/widgets/menu_button.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
@@ -205,3 +206,53 @@ void CarPriceDisplay::Set(const std::string& label, const Price& price) {
 }
 
 void CarPriceDisplay::Hide() { gameObject().SetActive(false); }
+
+void CarDetailsButtons::DeclareType() {
+  engine::Reflect<CarDetailsButtons>("CarDetailsButtons")
+      .Base<engine::Behaviour>()
+      .Field("resprayButton", &CarDetailsButtons::resprayButton)
+      .Field("repairButton", &CarDetailsButtons::repairButton)
+      .Field("upgradesButton", &CarDetailsButtons::upgradesButton)
+      .Field("playButton", &CarDetailsButtons::playButton)
+      .Field("skipButton", &CarDetailsButtons::skipButton)
+      .Field("buyButton", &CarDetailsButtons::buyButton)
+      .Field("unlockButton", &CarDetailsButtons::unlockButton);
+}
+
+void CarDetailsLock::DeclareType() {
+  engine::Reflect<CarDetailsLock>("CarDetailsLock")
+      .Base<engine::Behaviour>()
+      .Field("timeDisplayGroup", &CarDetailsLock::timeDisplayGroup)
+      .Field("timeDisplay", &CarDetailsLock::timeDisplay)
+      .Field("levelDisplayGroup", &CarDetailsLock::levelDisplayGroup)
+      .Field("levelDisplay", &CarDetailsLock::levelDisplay)
+      .Method("UpdateTime", &CarDetailsLock::UpdateTime);
+}
+
+void CarDetailsPrice::DeclareType() {
+  engine::Reflect<CarDetailsPrice>("CarDetailsPrice")
+      .Base<engine::Behaviour>()
+      .Field("priceDisplay", &CarDetailsPrice::priceDisplay)
+      .Field("priceLabelDisplay", &CarDetailsPrice::priceLabelDisplay)
+      .Field("iconDisplay", &CarDetailsPrice::iconDisplay)
+      .Field("timeGroup", &CarDetailsPrice::timeGroup)
+      .Field("timeDisplay", &CarDetailsPrice::timeDisplay);
+}
+
+void CarDetailsNewCarLabel::DeclareType() {
+  engine::Reflect<CarDetailsNewCarLabel>("CarDetailsNewCarLabel")
+      .Base<engine::Behaviour>()
+      .Field("flare", &CarDetailsNewCarLabel::flare)
+      .Field("label", &CarDetailsNewCarLabel::label)
+      .Field("minX", &CarDetailsNewCarLabel::minX)
+      .Field("maxX", &CarDetailsNewCarLabel::maxX)
+      .Field("time", &CarDetailsNewCarLabel::time)
+      .Method("Play", &CarDetailsNewCarLabel::Play);
+}
+
+void CarPriceDisplay::DeclareType() {
+  engine::Reflect<CarPriceDisplay>("CarPriceDisplay")
+      .Base<ScrollListItem>()
+      .Field("priceDisplay", &CarPriceDisplay::priceDisplay)
+      .Field("priceLabel", &CarPriceDisplay::priceLabel);
+}

@@ -21,6 +21,7 @@ enum class CarState { Ready = 0, Repairable = 1, BeingRepaired = 2, Unlocked = 3
 // tappable) and by being shown.
 class CarDetailsButtons : public engine::Behaviour {
  public:
+  static void DeclareType();
   engine::Ref<ColoredMenuButton> resprayButton;
   engine::Ref<ColoredMenuButton> repairButton;
   engine::Ref<ColoredMenuButton> upgradesButton;
@@ -39,6 +40,7 @@ class CarDetailsButtons : public engine::Behaviour {
 // The banner over the car: a level lock, or the repair and upgrade countdowns.
 class CarDetailsLock : public engine::Behaviour {
  public:
+  static void DeclareType();
   engine::Ref<engine::GameObject> timeDisplayGroup;
   engine::Ref<engine::TextMesh> timeDisplay;
   engine::Ref<engine::GameObject> levelDisplayGroup;
@@ -58,6 +60,7 @@ class CarDetailsLock : public engine::Behaviour {
 // The price box of the bottom bar, with an optional duration beside it.
 class CarDetailsPrice : public engine::Behaviour {
  public:
+  static void DeclareType();
   static constexpr float plainX = 1.040206f;
   static constexpr float timedX = -0.41f;
 
@@ -78,6 +81,7 @@ class CarDetailsPrice : public engine::Behaviour {
 // "NEW CAR!" with a flare sweeping along it, the text revealed behind the flare.
 class CarDetailsNewCarLabel : public engine::Behaviour {
  public:
+  static void DeclareType();
   engine::Ref<engine::GameObject> flare;
   engine::Ref<engine::TextMesh> label;
   float minX = -1.0f;
@@ -104,6 +108,7 @@ class CarDetailsNewCarLabel : public engine::Behaviour {
 // A caption and a VIP price on a scroll-list card.
 class CarPriceDisplay : public ScrollListItem {
  public:
+  static void DeclareType();
   engine::Ref<engine::TextMesh> priceDisplay;
   engine::Ref<engine::TextMesh> priceLabel;
 

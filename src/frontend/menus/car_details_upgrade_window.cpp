@@ -10,6 +10,7 @@
 #include "frontend/widgets/car_stat_bar.h"
 #include "frontend/widgets/menu_button.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/game_object.h"
@@ -224,4 +225,36 @@ void CarDetailsUpgradeWindow::CloseAction() { Hide(); }
 void CarDetailsUpgradeWindow::Hide() {
   if (IsActive() && control) control->UpgradeWindowHidden();
   Window::Hide();
+}
+
+void CarDetailsUpgradeGroup::DeclareType() {
+  engine::Reflect<CarDetailsUpgradeGroup>("CarDetailsUpgradeGroup")
+      .Base<engine::Behaviour>()
+      .Field("parent", &CarDetailsUpgradeGroup::parent)
+      .Field("currentStatBar", &CarDetailsUpgradeGroup::currentStatBar)
+      .Field("nextUpgradeStatBar", &CarDetailsUpgradeGroup::nextUpgradeStatBar)
+      .Field("powerDisplay", &CarDetailsUpgradeGroup::powerDisplay)
+      .Field("timeGroup", &CarDetailsUpgradeGroup::timeGroup)
+      .Field("timeDisplay", &CarDetailsUpgradeGroup::timeDisplay)
+      .Field("priceGroup", &CarDetailsUpgradeGroup::priceGroup)
+      .Field("priceDisplay", &CarDetailsUpgradeGroup::priceDisplay)
+      .Field("priceIcon", &CarDetailsUpgradeGroup::priceIcon)
+      .Field("button", &CarDetailsUpgradeGroup::button)
+      .Field("exclamationMark", &CarDetailsUpgradeGroup::exclamationMark)
+      .Method("Refresh", static_cast<void (CarDetailsUpgradeGroup::*)()>(&CarDetailsUpgradeGroup::Refresh))
+      .Method("Tick", &CarDetailsUpgradeGroup::Tick)
+      .Method("Upgrade", &CarDetailsUpgradeGroup::Upgrade)
+      .Method("Skip", &CarDetailsUpgradeGroup::Skip);
+}
+
+void CarDetailsUpgradeWindow::DeclareType() {
+  engine::Reflect<CarDetailsUpgradeWindow>("CarDetailsUpgradeWindow")
+      .Base<Window>()
+      .Field("control", &CarDetailsUpgradeWindow::control)
+      .Field("hitPointsGroup", &CarDetailsUpgradeWindow::hitPointsGroup)
+      .Field("accelerationGroup", &CarDetailsUpgradeWindow::accelerationGroup)
+      .Field("maxSpeedGroup", &CarDetailsUpgradeWindow::maxSpeedGroup)
+      .Field("nitroSpeedGroup", &CarDetailsUpgradeWindow::nitroSpeedGroup)
+      .Field("nitroTanksGroup", &CarDetailsUpgradeWindow::nitroTanksGroup)
+      .Method("CloseAction", &CarDetailsUpgradeWindow::CloseAction);
 }

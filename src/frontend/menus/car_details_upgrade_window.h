@@ -19,6 +19,7 @@ class TextMesh;
 // VIP price of skipping the rest.
 class CarDetailsUpgradeGroup : public engine::Behaviour {
  public:
+  static void DeclareType();
   enum class UpgradeState { ReadyToUpgrade = 0, Upgrading = 1, CantUpgrade = 2 };
 
   engine::Ref<CarDetailsUpgradeWindow> parent;
@@ -68,6 +69,7 @@ class CarDetailsUpgradeGroup : public engine::Behaviour {
 // The upgrade window over the car details screen: one group per upgradeable stat of the car.
 class CarDetailsUpgradeWindow : public Window {
  public:
+  static void DeclareType();
   engine::Ref<CarDetailsPane> control;
   engine::Ref<CarDetailsUpgradeGroup> hitPointsGroup;
   engine::Ref<CarDetailsUpgradeGroup> accelerationGroup;

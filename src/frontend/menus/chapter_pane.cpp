@@ -7,6 +7,7 @@
 #include "frontend/menus/card_helpers.h"
 #include "frontend/menus/menu_control.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/game_object.h"
@@ -59,4 +60,21 @@ void ChapterPane::Refresh() {
 
 void ChapterPane::ChooseChapter(ChapterData* chapter) {
   if (MenuControl::instance) MenuControl::instance->ChapterPicked(chapter);
+}
+
+void ChapterDisplay::DeclareType() {
+  engine::Reflect<ChapterDisplay>("ChapterDisplay")
+      .Base<ScrollListItem>()
+      .Field("picRenderer", &ChapterDisplay::picRenderer)
+      .Field("chapterNameDisplay", &ChapterDisplay::chapterNameDisplay)
+      .Field("completionDisplay", &ChapterDisplay::completionDisplay)
+      .Method("ClickedAction", &ChapterDisplay::ClickedAction);
+}
+
+void ChapterPane::DeclareType() {
+  engine::Reflect<ChapterPane>("ChapterPane")
+      .Base<Pane>()
+      .Field("scrollList", &ChapterPane::scrollList)
+      .Field("chapterDisplays", &ChapterPane::chapterDisplays)
+      .Method("BackAction", &ChapterPane::BackAction);
 }

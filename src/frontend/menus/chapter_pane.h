@@ -17,6 +17,7 @@ class TextMesh;
 // A chapter card of the scene: picture, name and completion.
 class ChapterDisplay : public ScrollListItem {
  public:
+  static void DeclareType();
   ChapterData* chapterData = nullptr;
   ChapterPane* pane = nullptr;
   engine::Ref<engine::SpriteRenderer> picRenderer;
@@ -33,6 +34,7 @@ class ChapterDisplay : public ScrollListItem {
 // The chapters, one scene card each.
 class ChapterPane : public Pane {
  public:
+  static void DeclareType();
   std::string paneTitle = "Tap to Choose Your Chapter";
   ChapterDataManager* chapterDatas = nullptr;
   engine::Ref<HorizontalScrollList> scrollList;

@@ -11,6 +11,7 @@
 #include "frontend/popups/popup_manager.h"
 #include "platform/animation/tween.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/game_object.h"
@@ -252,4 +253,29 @@ void GameModePane::UnlockPendingGameMode() {
 void GameModePane::Unlock(GameModeData* mode) {
   mode->Unlock();
   Refresh();
+}
+
+void GameModeDisplay::DeclareType() {
+  engine::Reflect<GameModeDisplay>("GameModeDisplay")
+      .Base<ScrollListItem>()
+      .Field("picRenderer", &GameModeDisplay::picRenderer)
+      .Field("modeNameDisplay", &GameModeDisplay::modeNameDisplay)
+      .Field("iconDisplay", &GameModeDisplay::iconDisplay)
+      .Field("statusGroup", &GameModeDisplay::statusGroup)
+      .Field("percentDisplay", &GameModeDisplay::percentDisplay)
+      .Field("percentBar", &GameModeDisplay::percentBar)
+      .Field("percentBarUnderlay", &GameModeDisplay::percentBarUnderlay)
+      .Field("priceGroup", &GameModeDisplay::priceGroup)
+      .Field("priceDisplay", &GameModeDisplay::priceDisplay)
+      .Field("priceIconDisplay", &GameModeDisplay::priceIconDisplay)
+      .Method("ClickedAction", &GameModeDisplay::ClickedAction)
+      .Method("ShineButtons", &GameModeDisplay::ShineButtons);
+}
+
+void GameModePane::DeclareType() {
+  engine::Reflect<GameModePane>("GameModePane")
+      .Base<Pane>()
+      .Field("scrollListAnchor", &GameModePane::scrollListAnchor)
+      .Field("scrollList", &GameModePane::scrollList)
+      .Method("ShowChapters", &GameModePane::ShowChapters);
 }

@@ -21,6 +21,7 @@ class Transform;
 // One mode card: picture, name, completion, and while the mode is locked its lock and price.
 class GameModeDisplay : public ScrollListItem {
  public:
+  static void DeclareType();
   enum class Icon { None = 0, Locked = 1, Ready = 2 };
   static constexpr const char* templateName = "Prefabs/ModeDisplay";
   static constexpr const char* lockTemplateName = "Prefabs/ModeLock";
@@ -63,6 +64,7 @@ class GameModeDisplay : public ScrollListItem {
 // The game modes of a chapter as cards on a horizontal list that slides in and out.
 class GameModePane : public Pane {
  public:
+  static void DeclareType();
   ChapterData* parentChapter = nullptr;
   std::string paneTitle = "Tap to Choose Your Mode";
   std::vector<engine::Ref<GameModeDisplay>> displays;

@@ -9,6 +9,7 @@
 #include "frontend/menus/menu_control.h"
 #include "frontend/popups/lock_overlay.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/game_object.h"
@@ -131,4 +132,25 @@ void GaragePane::Refresh() {
   for (const auto& display : carDisplays) {
     if (display) display->Refresh();
   }
+}
+
+void GarageCarDisplay::DeclareType() {
+  engine::Reflect<GarageCarDisplay>("GarageCarDisplay")
+      .Base<ScrollListItem>()
+      .Field("carNameDisplay", &GarageCarDisplay::carNameDisplay)
+      .Field("hitPointDisplay", &GarageCarDisplay::hitPointDisplay)
+      .Field("picRenderer", &GarageCarDisplay::picRenderer)
+      .Field("statusRenderer", &GarageCarDisplay::statusRenderer)
+      .Field("repairRenderer", &GarageCarDisplay::repairRenderer)
+      .Field("lockOverlay", &GarageCarDisplay::lockOverlay)
+      .Method("CountdownFinished", &GarageCarDisplay::CountdownFinished)
+      .Method("PressedAction", &GarageCarDisplay::PressedAction)
+      .Method("RepairAction", &GarageCarDisplay::RepairAction);
+}
+
+void GaragePane::DeclareType() {
+  engine::Reflect<GaragePane>("GaragePane")
+      .Base<Pane>()
+      .Field("carDisplays", &GaragePane::carDisplays)
+      .Field("scrollList", &GaragePane::scrollList);
 }

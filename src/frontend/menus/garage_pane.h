@@ -17,6 +17,7 @@ class TextMesh;
 // running repair or upgrade locks the card with its countdown.
 class GarageCarDisplay : public ScrollListItem {
  public:
+  static void DeclareType();
   enum class CarReadyStatus { Ready = 0, NotReady = 1, Error = 2, Locked = 3 };
   static constexpr const char* templatePath = "Prefabs/CarDisplay";
   static constexpr const char* lockTemplatePath = "Prefabs/CarTimeLock";
@@ -54,6 +55,7 @@ class GarageCarDisplay : public ScrollListItem {
 // Every car of the catalogue as a card on a horizontal list.
 class GaragePane : public Pane {
  public:
+  static void DeclareType();
   std::vector<engine::Ref<GarageCarDisplay>> carDisplays;
   engine::Ref<HorizontalScrollList> scrollList;
 

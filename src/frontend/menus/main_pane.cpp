@@ -3,6 +3,7 @@
 #include "frontend/menus/menu_control.h"
 #include "platform/animation/tween.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 
@@ -61,3 +62,16 @@ void MainPane::ExitAction() {
 }
 
 void MainPane::ShowGarageAction() { engine::Log::Warning("[Menu] The menu has no garage"); }
+
+void MainPane::DeclareType() {
+  engine::Reflect<MainPane>("MainPane")
+      .Base<Pane>()
+      .Field("playBar", &MainPane::playBar)
+      .Field("bg", &MainPane::bg)
+      .Method("ShowSingleAction", &MainPane::ShowSingleAction)
+      .Method("ShowAchievsAction", &MainPane::ShowAchievsAction)
+      .Method("ShowShopAction", &MainPane::ShowShopAction)
+      .Method("SettingsAction", &MainPane::SettingsAction)
+      .Method("ExitAction", &MainPane::ExitAction)
+      .Method("ShowGarageAction", &MainPane::ShowGarageAction);
+}

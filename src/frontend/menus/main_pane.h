@@ -5,6 +5,7 @@
 // The first screen of the menu: the play bar slides in from below while the background fades in.
 class MainPane : public Pane {
  public:
+  static void DeclareType();
   static constexpr float tweenTime = 0.5f;
   static constexpr float playBarHiddenY = -1.0f;
   static constexpr float playBarShownY = -0.66f;

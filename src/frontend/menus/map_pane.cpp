@@ -11,6 +11,7 @@
 #include "frontend/popups/popup_manager.h"
 #include "platform/animation/tween.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/game_object.h"
@@ -293,4 +294,32 @@ void MapPane::SkipDelay(MapData* map) {
   map->ClearCooldown();
   map->Save();
   Refresh();
+}
+
+void MapDisplay::DeclareType() {
+  engine::Reflect<MapDisplay>("MapDisplay")
+      .Base<ScrollListItem>()
+      .Field("nameDisplay", &MapDisplay::nameDisplay)
+      .Field("trophyIconDisplay", &MapDisplay::trophyIconDisplay)
+      .Field("statusIconDisplay", &MapDisplay::statusIconDisplay)
+      .Field("picRenderer", &MapDisplay::picRenderer)
+      .Field("priceObjects", &MapDisplay::priceObjects)
+      .Field("priceTypeDisplay", &MapDisplay::priceTypeDisplay)
+      .Field("priceDisplay", &MapDisplay::priceDisplay)
+      .Field("priceIconRenderer", &MapDisplay::priceIconRenderer)
+      .Field("priceButtonUnderlay", &MapDisplay::priceButtonUnderlay)
+      .Field("readyToRace", &MapDisplay::readyToRace)
+      .Field("flashOverlay", &MapDisplay::flashOverlay)
+      .Method("ClickedAction", &MapDisplay::ClickedAction)
+      .Method("Refresh", static_cast<void (MapDisplay::*)()>(&MapDisplay::Refresh))
+      .Method("ShineButtons", &MapDisplay::ShineButtons)
+      .Method("AnimatedRemoveLocksFinished", &MapDisplay::AnimatedRemoveLocksFinished);
+}
+
+void MapPane::DeclareType() {
+  engine::Reflect<MapPane>("MapPane")
+      .Base<Pane>()
+      .Field("scrollListAnchor", &MapPane::scrollListAnchor)
+      .Field("scrollList", &MapPane::scrollList)
+      .Method("RewardsAction", &MapPane::RewardsAction);
 }

@@ -22,6 +22,7 @@ class TextMesh;
 // down ("Race in" and the skip price).
 class MapDisplay : public ScrollListItem {
  public:
+  static void DeclareType();
   enum class StatusIcon { Ready = 0, Locked = 1, Cooldown = 2, Buyable = 3 };
   static constexpr const char* templatePath = "Prefabs/MapDisplay";
   static constexpr const char* timeLockTemplatePath = "Prefabs/MapTimeLock";
@@ -69,6 +70,7 @@ class MapDisplay : public ScrollListItem {
 // The maps of a game mode as cards on a horizontal list.
 class MapPane : public Pane {
  public:
+  static void DeclareType();
   engine::Ref<engine::GameObject> scrollListAnchor;
   engine::Ref<HorizontalScrollList> scrollList;
   std::vector<engine::Ref<MapDisplay>> mapDisplays;

@@ -8,6 +8,7 @@
 #include "data/map_data.h"
 #include "data/sprite_manager.h"
 #include "frontend/menus/menu_control.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/game_object.h"
@@ -117,4 +118,32 @@ void MapRewardsPane::Refresh() {
 
 void MapRewardsPane::CloseAction() {
   if (MenuControl::instance) MenuControl::instance->GoBack();
+}
+
+void MapRewardDisplay::DeclareType() {
+  engine::Reflect<MapRewardDisplay>("MapRewardDisplay")
+      .Base<engine::Behaviour>()
+      .Field("statusIcon", &MapRewardDisplay::statusIcon)
+      .Field("icon", &MapRewardDisplay::icon)
+      .Field("goldRewardDisplay", &MapRewardDisplay::goldRewardDisplay)
+      .Field("vipRewardDisplay", &MapRewardDisplay::vipRewardDisplay)
+      .Field("expRewardDisplay", &MapRewardDisplay::expRewardDisplay);
+}
+
+void MapRewardGroupDisplay::DeclareType() {
+  engine::Reflect<MapRewardGroupDisplay>("MapRewardGroupDisplay")
+      .Base<engine::Behaviour>()
+      .Field("mapNameDisplay", &MapRewardGroupDisplay::mapNameDisplay)
+      .Field("bonusGoldDisplay", &MapRewardGroupDisplay::bonusGoldDisplay)
+      .Field("bonusExpDisplay", &MapRewardGroupDisplay::bonusExpDisplay)
+      .Field("separator", &MapRewardGroupDisplay::separator)
+      .Field("displayPlacement", &MapRewardGroupDisplay::displayPlacement)
+      .Field("displayHeight", &MapRewardGroupDisplay::displayHeight);
+}
+
+void MapRewardsPane::DeclareType() {
+  engine::Reflect<MapRewardsPane>("MapRewardsPane")
+      .Base<Pane>()
+      .Field("scrollList", &MapRewardsPane::scrollList)
+      .Method("CloseAction", &MapRewardsPane::CloseAction);
 }

@@ -16,6 +16,7 @@ class TextMesh;
 // One goal step of a map: its trophy, reward and whether it is done.
 class MapRewardDisplay : public engine::Behaviour {
  public:
+  static void DeclareType();
   static constexpr const char* templatePath = "Prefabs/MapRewardDisplay";
   const Goal::GoalStep* step = nullptr;
   engine::Ref<engine::SpriteRenderer> statusIcon;
@@ -33,6 +34,7 @@ class MapRewardDisplay : public engine::Behaviour {
 // One map's goal steps and the gold and experience its pickups hold.
 class MapRewardGroupDisplay : public engine::Behaviour {
  public:
+  static void DeclareType();
   static constexpr const char* templatePath = "Prefabs/MapRewardsGroup";
   engine::Ref<engine::TextMesh> mapNameDisplay;
   engine::Ref<engine::TextMesh> bonusGoldDisplay;
@@ -55,6 +57,7 @@ class MapRewardGroupDisplay : public engine::Behaviour {
 // Every map of a game mode with the rewards of its goal steps.
 class MapRewardsPane : public Pane {
  public:
+  static void DeclareType();
   engine::Ref<VerticalScrollList> scrollList;
   std::vector<engine::Ref<MapRewardGroupDisplay>> groupDisplays;
   GameModeData* mode = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/animation/tween.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
@@ -298,4 +299,42 @@ void MenuCarShowcaseRotatorButton::OnTouchUp() {
     detailsPane->ToggleShowcaseMode();
   }
   if (MenuCarShowcase* s = Showcase()) s->isRotating = false;
+}
+
+void MenuCar::DeclareType() {
+  engine::Reflect<MenuCar>("MenuCar")
+      .Base<engine::Behaviour>()
+      .Field("model", &MenuCar::model)
+      .Field("paintRenderers", &MenuCar::paintRenderers);
+}
+
+void MenuCarShowcase::DeclareType() {
+  engine::Reflect<MenuCarShowcase>("MenuCarShowcase")
+      .Base<engine::Behaviour>()
+      .Field("cars", &MenuCarShowcase::cars)
+      .Field("rotator", &MenuCarShowcase::rotator)
+      .Field("overlay", &MenuCarShowcase::overlay)
+      .Field("cam", &MenuCarShowcase::cam)
+      .Field("cameraAnchor", &MenuCarShowcase::cameraAnchor)
+      .Field("normalModePoint", &MenuCarShowcase::normalModePoint)
+      .Field("showcaseModePoint", &MenuCarShowcase::showcaseModePoint)
+      .Field("idleRotationSpeed", &MenuCarShowcase::idleRotationSpeed)
+      .Field("idleCameraRotationSpeed", &MenuCarShowcase::idleCameraRotationSpeed)
+      .Method("OverlayFadeInComplete", &MenuCarShowcase::OverlayFadeInComplete)
+      .Method("OverlayFadeOutComplete", &MenuCarShowcase::OverlayFadeOutComplete)
+      .Method("DisableOverlay", &MenuCarShowcase::DisableOverlay)
+      .Method("ShowFinished", &MenuCarShowcase::ShowFinished)
+      .Method("HideFinished", &MenuCarShowcase::HideFinished);
+}
+
+void MenuCarShowcaseRotatorButton::DeclareType() {
+  engine::Reflect<MenuCarShowcaseRotatorButton>("MenuCarShowcaseRotatorButton")
+      .Base<Touchable>()
+      .Field("detailsPane", &MenuCarShowcaseRotatorButton::detailsPane);
+}
+
+void MenuCarShowcaseCameraCallback::DeclareType() {
+  engine::Reflect<MenuCarShowcaseCameraCallback>("MenuCarShowcaseCameraCallback")
+      .Base<engine::Behaviour>()
+      .Method("AnimationFinished", &MenuCarShowcaseCameraCallback::AnimationFinished);
 }

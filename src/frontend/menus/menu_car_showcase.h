@@ -21,6 +21,7 @@ class Transform;
 // One prepared car model of the showcase; its paint is the own material of each painted part.
 class MenuCar : public engine::Behaviour {
  public:
+  static void DeclareType();
   CarModel model = CarModel::Test;
   std::vector<engine::Ref<engine::Renderer>> paintRenderers;
 
@@ -40,6 +41,7 @@ class MenuCar : public engine::Behaviour {
 // shows the car close up in showcase mode.
 class MenuCarShowcase : public engine::Behaviour {
  public:
+  static void DeclareType();
   enum class State { Idle = 0, Showing = 1, Hiding = 2 };
   static constexpr float normalFov = 38.0f;
   static constexpr float showcaseFov = 25.0f;
@@ -111,6 +113,7 @@ class MenuCarShowcase : public engine::Behaviour {
 // The touch area over the stage: a drag spins the car, a short tap toggles showcase mode.
 class MenuCarShowcaseRotatorButton : public Touchable {
  public:
+  static void DeclareType();
   static constexpr float deadzonePixels = 10.0f;
   static constexpr float tapSeconds = 0.5f;
 
@@ -134,5 +137,6 @@ class MenuCarShowcaseRotatorButton : public Touchable {
 // Receives the new-car camera move's closing event.
 class MenuCarShowcaseCameraCallback : public engine::Behaviour {
  public:
+  static void DeclareType();
   void AnimationFinished() {}
 };

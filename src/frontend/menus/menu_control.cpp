@@ -27,6 +27,7 @@
 #include "platform/app/application.h"
 #include "platform/base/global_state.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/game_time.h"
 #include "racing/hud/race_loader.h"
@@ -415,4 +416,32 @@ void MenuControl::QuitAction() { engine::Application::Quit(); }
 
 void MenuControl::EscapeButtonAction() {
   if (inputEnabled) GoBack();
+}
+
+void MenuControl::DeclareType() {
+  engine::Reflect<MenuControl>("MenuControl")
+      .Base<engine::Behaviour>()
+      .Field("mainPane", &MenuControl::mainPane)
+      .Field("chapterPane", &MenuControl::chapterPane)
+      .Field("gameModePane", &MenuControl::gameModePane)
+      .Field("mapPane", &MenuControl::mapPane)
+      .Field("carDetailsPane", &MenuControl::carDetailsPane)
+      .Field("resultsPane", &MenuControl::resultsPane)
+      .Field("mapRewardsPane", &MenuControl::mapRewardsPane)
+      .Field("shopPane", &MenuControl::shopPane)
+      .Field("optionsPane", &MenuControl::optionsPane)
+      .Field("achievPane", &MenuControl::achievPane)
+      .Field("playerInfoBar", &MenuControl::playerInfoBar)
+      .Field("exitWindow", &MenuControl::exitWindow)
+      .Field("galleryWindow", &MenuControl::galleryWindow)
+      .Field("levelUpWindow", &MenuControl::levelUpWindow)
+      .Field("musicController", &MenuControl::musicController)
+      .Method("ShowSinglePlayer", &MenuControl::ShowSinglePlayer)
+      .Method("ShowOptions", &MenuControl::ShowOptions)
+      .Method("ShowShop", &MenuControl::ShowShop)
+      .Method("GoBack", &MenuControl::GoBack)
+      .Method("ShowExitWindow", &MenuControl::ShowExitWindow)
+      .Method("HideExitWindow", &MenuControl::HideExitWindow)
+      .Method("ShowGalleryWindow", &MenuControl::ShowGalleryWindow)
+      .Method("QuitAction", &MenuControl::QuitAction);
 }

@@ -30,6 +30,7 @@ class Window;
 // on the way to a race (chapter, mode, map, car), the race start and the return from a race.
 class MenuControl : public engine::Behaviour, public IEscapeBackable {
  public:
+  static void DeclareType();
   static engine::Ref<MenuControl> instance;
   // The menu's input gate, shared with the widgets below the menus.
   static inline bool& inputEnabled = MenuInputGate::open;

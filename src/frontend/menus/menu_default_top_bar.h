@@ -9,6 +9,7 @@ class TextMesh;
 // The back and options buttons of a pane's top bar, with its title.
 class MenuDefaultTopBar : public engine::Behaviour {
  public:
+  static void DeclareType();
   engine::Ref<engine::TextMesh> label;
 
   void BackAction();

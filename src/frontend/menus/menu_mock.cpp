@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "data/race_data.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/debug_gui.h"
 #include "platform/render/rect.h"
 #include "platform/render/screen.h"
@@ -95,4 +96,14 @@ void MenuMock::DrawResults() {
         engine::Rect{left, static_cast<float>(place) * buttonHeight, buttonWidth, buttonHeight},
         name + "\n" + PlainNumber(result.time) + "\n" + (result.cancelled ? "YES" : "NO"));
   }
+}
+
+void MenuMock::DeclareType() {
+  engine::Reflect<MenuMock>("MenuMock")
+      .Base<engine::Behaviour>()
+      .Field("buttonWidth", &MenuMock::buttonWidth)
+      .Field("buttonHeight", &MenuMock::buttonHeight)
+      .Field("players", &MenuMock::players)
+      .Field("playersString", &MenuMock::playersString)
+      .Method("CreateRaceData", &MenuMock::CreateRaceData);
 }

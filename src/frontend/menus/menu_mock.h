@@ -8,6 +8,7 @@
 // the number of racers and, after a race, one box per finishing place.
 class MenuMock : public engine::Behaviour {
  public:
+  static void DeclareType();
   float buttonWidth = 0;
   float buttonHeight = 0;
   int players = 2;

@@ -11,6 +11,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/time/game_time.h"
 
 namespace {
@@ -107,4 +108,15 @@ void MusicController::ApplyVolume() {
   if (!source) return;
   const float volume = baseVolume * Options::MusicVolume() * FadeFactor();
   source->SetVolume(std::isfinite(volume) ? volume : 0.0f);
+}
+
+void MusicController::DeclareType() {
+  engine::Reflect<MusicController>("MusicController")
+      .Base<engine::Behaviour>()
+      .Field("musicClips", &MusicController::musicClips)
+      .Field("source", &MusicController::source)
+      .Field("playlist", &MusicController::playlist)
+      .Field("fadeTime", &MusicController::fadeTime)
+      .Method("FadeOut", &MusicController::FadeOut)
+      .Method("PlayNext", &MusicController::PlayNext);
 }

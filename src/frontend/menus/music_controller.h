@@ -15,6 +15,7 @@ class AudioSource;
 // fading out to silence when a race starts (the playlist then runs on silently).
 class MusicController : public engine::Behaviour {
  public:
+  static void DeclareType();
   std::vector<std::shared_ptr<engine::AudioClip>> musicClips;
   engine::Ref<engine::AudioSource> source;
   // Positions in `musicClips`, in playing order.

@@ -2,6 +2,7 @@
 
 #include "frontend/widgets/menu_input_gate.h"
 #include "platform/input/input.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
@@ -19,4 +20,11 @@ void OptionsBarSlider::OnTouchDrag() {
   const engine::Transform* parent = transform().Parent();
   const engine::Vector3 local = parent ? parent->InverseTransformPoint(world) : world;
   control->SliderMoved(local.x);
+}
+
+void OptionsBarSlider::DeclareType() {
+  engine::Reflect<OptionsBarSlider>("OptionsBarSlider")
+      .Base<Touchable>()
+      .Field("control", &OptionsBarSlider::control)
+      .Field("mainCam", &OptionsBarSlider::mainCam);
 }

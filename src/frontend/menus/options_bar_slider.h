@@ -11,6 +11,7 @@ class Camera;
 // space, moves it while the menu takes input.
 class OptionsBarSlider : public Touchable {
  public:
+  static void DeclareType();
   engine::Ref<OptionsBar> control;
   // The scene's main camera when none is set.
   engine::Ref<engine::Camera> mainCam;

@@ -8,6 +8,7 @@
 #include "frontend/menus/menu_control.h"
 #include "frontend/popups/window.h"
 #include "platform/animation/tween.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
@@ -105,4 +106,18 @@ void OptionsPane::RefreshSteeringMethod() {
 
 void OptionsPane::RefreshSpeedUnits() {
   SetCaption(chosenSpeedUnitsDisplay, Caption(Options::SpeedUnits(), "KMH", "MPH", "Units"));
+}
+
+void OptionsPane::DeclareType() {
+  engine::Reflect<OptionsPane>("OptionsPane")
+      .Base<Pane>()
+      .Field("chosenCameraModeDisplay", &OptionsPane::chosenCameraModeDisplay)
+      .Field("chosenSteeringMethodDisplay", &OptionsPane::chosenSteeringMethodDisplay)
+      .Field("chosenSpeedUnitsDisplay", &OptionsPane::chosenSpeedUnitsDisplay)
+      .Field("animationAnchor", &OptionsPane::animationAnchor)
+      .Field("galleryWindow", &OptionsPane::galleryWindow)
+      .Method("ChangeCameraAction", &OptionsPane::ChangeCameraAction)
+      .Method("ChangeSteeringAction", &OptionsPane::ChangeSteeringAction)
+      .Method("ChangeUnitAction", &OptionsPane::ChangeUnitAction)
+      .Method("GalleryAction", &OptionsPane::GalleryAction);
 }

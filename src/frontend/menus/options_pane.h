@@ -11,6 +11,7 @@ class TextMesh;
 // the gallery. The settings are saved as the pane starts to hide.
 class OptionsPane : public Pane {
  public:
+  static void DeclareType();
   static constexpr float tweenTime = 0.5f;
   static constexpr float hideTime = 0.25f;
   // The anchor's local height while hidden.

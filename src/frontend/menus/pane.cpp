@@ -1,6 +1,7 @@
 #include "frontend/menus/pane.h"
 
 #include "frontend/menus/menu_control.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 
 void Pane::EscapeButtonAction() {
@@ -35,4 +36,14 @@ void Pane::Hide() {
 
 void Pane::Back() {
   if (MenuControl::instance) MenuControl::instance->GoBack();
+}
+
+void Pane::DeclareType() {
+  engine::Reflect<Pane>("Pane")
+      .Base<engine::Behaviour>()
+      .Field("type", &Pane::type)
+      .Field("hasBottomBar", &Pane::hasBottomBar)
+      .Method("ShowFinished", &Pane::ShowFinished)
+      .Method("HideFinished", &Pane::HideFinished)
+      .Method("Back", &Pane::Back);
 }

@@ -8,6 +8,7 @@
 // input is off from the moment a pane starts hiding until the next has finished showing.
 class Pane : public engine::Behaviour, public IEscapeBackable {
  public:
+  static void DeclareType();
   PaneType type = PaneType::Main;
   bool hasBottomBar = false;
 

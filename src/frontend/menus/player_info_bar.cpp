@@ -6,6 +6,7 @@
 #include "frontend/widgets/progress_bar.h"
 #include "platform/base/global_state.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 
 engine::Ref<PlayerInfoBar> PlayerInfoBar::instance;
@@ -97,3 +98,15 @@ void PlayerInfoBar::ShopAction() {
 }
 
 void PlayerInfoBar::DebugExpAction() { PlayerData::AddExp(200); }
+
+void PlayerInfoBar::DeclareType() {
+  engine::Reflect<PlayerInfoBar>("PlayerInfoBar")
+      .Base<engine::Behaviour>()
+      .Field("goldDisplay", &PlayerInfoBar::goldDisplay)
+      .Field("vipDisplay", &PlayerInfoBar::vipDisplay)
+      .Field("levelDisplay", &PlayerInfoBar::levelDisplay)
+      .Field("xpBarDisplay", &PlayerInfoBar::xpBarDisplay)
+      .Field("shopButton", &PlayerInfoBar::shopButton)
+      .Method("ShopAction", &PlayerInfoBar::ShopAction)
+      .Method("DebugExpAction", &PlayerInfoBar::DebugExpAction);
+}

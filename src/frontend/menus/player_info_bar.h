@@ -10,6 +10,7 @@ class ProgressBar;
 // apply at once.
 class PlayerInfoBar : public engine::Behaviour {
  public:
+  static void DeclareType();
   static engine::Ref<PlayerInfoBar> instance;
 
   bool isShowing = false;

@@ -1,12 +1,17 @@
 #include "frontend/menus/register_types.h"
 
-#include "frontend/menus/campaign_register_types.h"
+#include "frontend/menus/achievements_pane.h"
+#include "frontend/menus/ad_colony_reward_amount_display.h"
 #include "frontend/menus/car_details_pane.h"
-#include "frontend/menus/car_register_types.h"
+#include "frontend/menus/car_details_parts.h"
+#include "frontend/menus/car_details_upgrade_window.h"
+#include "frontend/menus/chapter_pane.h"
 #include "frontend/menus/game_mode_pane.h"
+#include "frontend/menus/garage_pane.h"
+#include "frontend/menus/main_pane.h"
 #include "frontend/menus/map_pane.h"
 #include "frontend/menus/map_rewards_pane.h"
-#include "frontend/menus/main_pane.h"
+#include "frontend/menus/menu_car_showcase.h"
 #include "frontend/menus/menu_control.h"
 #include "frontend/menus/menu_default_top_bar.h"
 #include "frontend/menus/menu_mock.h"
@@ -15,115 +20,59 @@
 #include "frontend/menus/options_pane.h"
 #include "frontend/menus/pane.h"
 #include "frontend/menus/player_info_bar.h"
-#include "frontend/menus/shop_register_types.h"
+#include "frontend/menus/results_pane.h"
+#include "frontend/menus/shine_ad_colony.h"
+#include "frontend/menus/shop_display.h"
+#include "frontend/menus/shop_pane.h"
+#include "frontend/menus/shop_purchased_window.h"
 #include "frontend/popups/register_types.h"
 #include "frontend/widgets/register_types.h"
-#include "frontend/popups/window.h"
-#include "frontend/widgets/counter_display.h"
-#include "frontend/widgets/progress_bar.h"
-#include "platform/audio/audio_source.h"
-#include "platform/render/camera.h"
-#include "platform/reflect/type_registry.h"
-#include "racing/hud/options_bar.h"
-#include "platform/render/text_mesh.h"
-#include "platform/scene/ref.h"
 
 void RegisterFrontendMenuTypes() {
-  using engine::Behaviour;
-  using engine::Reflect;
   RegisterFrontendWidgetTypes();
   RegisterFrontendPopupTypes();
-
-  Reflect<Pane>("Pane")
-      .Base<Behaviour>()
-      .Field("type", &Pane::type)
-      .Field("hasBottomBar", &Pane::hasBottomBar)
-      .Method("ShowFinished", &Pane::ShowFinished)
-      .Method("HideFinished", &Pane::HideFinished)
-      .Method("Back", &Pane::Back);
-  RegisterCampaignPaneTypes();
-  RegisterShopTypes();
-  RegisterCarScreenTypes();
-  Reflect<MainPane>("MainPane")
-      .Base<Pane>()
-      .Field("playBar", &MainPane::playBar)
-      .Field("bg", &MainPane::bg)
-      .Method("ShowSingleAction", &MainPane::ShowSingleAction)
-      .Method("ShowAchievsAction", &MainPane::ShowAchievsAction)
-      .Method("ShowShopAction", &MainPane::ShowShopAction)
-      .Method("SettingsAction", &MainPane::SettingsAction)
-      .Method("ExitAction", &MainPane::ExitAction)
-      .Method("ShowGarageAction", &MainPane::ShowGarageAction);
-
-  Reflect<OptionsPane>("OptionsPane")
-      .Base<Pane>()
-      .Field("chosenCameraModeDisplay", &OptionsPane::chosenCameraModeDisplay)
-      .Field("chosenSteeringMethodDisplay", &OptionsPane::chosenSteeringMethodDisplay)
-      .Field("chosenSpeedUnitsDisplay", &OptionsPane::chosenSpeedUnitsDisplay)
-      .Field("animationAnchor", &OptionsPane::animationAnchor)
-      .Field("galleryWindow", &OptionsPane::galleryWindow)
-      .Method("ChangeCameraAction", &OptionsPane::ChangeCameraAction)
-      .Method("ChangeSteeringAction", &OptionsPane::ChangeSteeringAction)
-      .Method("ChangeUnitAction", &OptionsPane::ChangeUnitAction)
-      .Method("GalleryAction", &OptionsPane::GalleryAction);
-  Reflect<OptionsBarSlider>("OptionsBarSlider")
-      .Base<Touchable>()
-      .Field("control", &OptionsBarSlider::control)
-      .Field("mainCam", &OptionsBarSlider::mainCam);
-  Reflect<MusicController>("MusicController")
-      .Base<Behaviour>()
-      .Field("musicClips", &MusicController::musicClips)
-      .Field("source", &MusicController::source)
-      .Field("playlist", &MusicController::playlist)
-      .Field("fadeTime", &MusicController::fadeTime)
-      .Method("FadeOut", &MusicController::FadeOut)
-      .Method("PlayNext", &MusicController::PlayNext);
-
-  Reflect<MenuControl>("MenuControl")
-      .Base<Behaviour>()
-      .Field("mainPane", &MenuControl::mainPane)
-      .Field("chapterPane", &MenuControl::chapterPane)
-      .Field("gameModePane", &MenuControl::gameModePane)
-      .Field("mapPane", &MenuControl::mapPane)
-      .Field("carDetailsPane", &MenuControl::carDetailsPane)
-      .Field("resultsPane", &MenuControl::resultsPane)
-      .Field("mapRewardsPane", &MenuControl::mapRewardsPane)
-      .Field("shopPane", &MenuControl::shopPane)
-      .Field("optionsPane", &MenuControl::optionsPane)
-      .Field("achievPane", &MenuControl::achievPane)
-      .Field("playerInfoBar", &MenuControl::playerInfoBar)
-      .Field("exitWindow", &MenuControl::exitWindow)
-      .Field("galleryWindow", &MenuControl::galleryWindow)
-      .Field("levelUpWindow", &MenuControl::levelUpWindow)
-      .Field("musicController", &MenuControl::musicController)
-      .Method("ShowSinglePlayer", &MenuControl::ShowSinglePlayer)
-      .Method("ShowOptions", &MenuControl::ShowOptions)
-      .Method("ShowShop", &MenuControl::ShowShop)
-      .Method("GoBack", &MenuControl::GoBack)
-      .Method("ShowExitWindow", &MenuControl::ShowExitWindow)
-      .Method("HideExitWindow", &MenuControl::HideExitWindow)
-      .Method("ShowGalleryWindow", &MenuControl::ShowGalleryWindow)
-      .Method("QuitAction", &MenuControl::QuitAction);
-
-  Reflect<PlayerInfoBar>("PlayerInfoBar")
-      .Base<Behaviour>()
-      .Field("goldDisplay", &PlayerInfoBar::goldDisplay)
-      .Field("vipDisplay", &PlayerInfoBar::vipDisplay)
-      .Field("levelDisplay", &PlayerInfoBar::levelDisplay)
-      .Field("xpBarDisplay", &PlayerInfoBar::xpBarDisplay)
-      .Field("shopButton", &PlayerInfoBar::shopButton)
-      .Method("ShopAction", &PlayerInfoBar::ShopAction)
-      .Method("DebugExpAction", &PlayerInfoBar::DebugExpAction);
-  Reflect<MenuDefaultTopBar>("MenuDefaultTopBar")
-      .Base<Behaviour>()
-      .Field("label", &MenuDefaultTopBar::label)
-      .Method("BackAction", &MenuDefaultTopBar::BackAction)
-      .Method("OptionsAction", &MenuDefaultTopBar::OptionsAction);
-  Reflect<MenuMock>("MenuMock")
-      .Base<Behaviour>()
-      .Field("buttonWidth", &MenuMock::buttonWidth)
-      .Field("buttonHeight", &MenuMock::buttonHeight)
-      .Field("players", &MenuMock::players)
-      .Field("playersString", &MenuMock::playersString)
-      .Method("CreateRaceData", &MenuMock::CreateRaceData);
+  Pane::DeclareType();
+  ChapterDisplay::DeclareType();
+  ChapterPane::DeclareType();
+  GameModeDisplay::DeclareType();
+  GameModePane::DeclareType();
+  MapDisplay::DeclareType();
+  MapPane::DeclareType();
+  MapRewardDisplay::DeclareType();
+  MapRewardGroupDisplay::DeclareType();
+  MapRewardsPane::DeclareType();
+  ResultsPaneItem::DeclareType();
+  ResultsPaneReward::DeclareType();
+  ResultsGoalTiers::DeclareType();
+  ResultsPane::DeclareType();
+  AchievementDisplay::DeclareType();
+  AchievementsPane::DeclareType();
+  AchievementsButton::DeclareType();
+  ShopPane::DeclareType();
+  ShopDisplay::DeclareType();
+  ShopPurchasedWindow::DeclareType();
+  ShineAdColony::DeclareType();
+  AdColonyRewardAmountDisplay::DeclareType();
+  CarDetailsButtons::DeclareType();
+  CarDetailsLock::DeclareType();
+  CarDetailsPrice::DeclareType();
+  CarDetailsNewCarLabel::DeclareType();
+  CarPriceDisplay::DeclareType();
+  CarDetailsPane::DeclareType();
+  CarDetailsUpgradeGroup::DeclareType();
+  CarDetailsUpgradeWindow::DeclareType();
+  MenuCar::DeclareType();
+  MenuCarShowcase::DeclareType();
+  MenuCarShowcaseRotatorButton::DeclareType();
+  MenuCarShowcaseCameraCallback::DeclareType();
+  GarageCarDisplay::DeclareType();
+  GaragePane::DeclareType();
+  MainPane::DeclareType();
+  OptionsPane::DeclareType();
+  OptionsBarSlider::DeclareType();
+  MusicController::DeclareType();
+  MenuControl::DeclareType();
+  PlayerInfoBar::DeclareType();
+  MenuDefaultTopBar::DeclareType();
+  MenuMock::DeclareType();
 }

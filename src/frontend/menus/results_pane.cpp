@@ -9,6 +9,7 @@
 #include "frontend/menus/menu_control.h"
 #include "frontend/menus/player_info_bar.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/game_object.h"
 
@@ -179,4 +180,42 @@ void ResultsPane::Claim() {
   AchievementManager& achievements = DataManager::Instance().achievementManager;
   achievements.CheckForTrophies();
   if (!race.playerReceivedAnyDamage) achievements.IncrementNoDamageRaces();
+}
+
+void ResultsPaneItem::DeclareType() {
+  engine::Reflect<ResultsPaneItem>("ResultsPaneItem")
+      .Base<engine::Behaviour>()
+      .Field("positionDisplay", &ResultsPaneItem::positionDisplay)
+      .Field("nameDisplay", &ResultsPaneItem::nameDisplay)
+      .Field("timeDisplay", &ResultsPaneItem::timeDisplay)
+      .Field("carDisplay", &ResultsPaneItem::carDisplay)
+      .Field("upgradesDisplay", &ResultsPaneItem::upgradesDisplay);
+}
+
+void ResultsPaneReward::DeclareType() {
+  engine::Reflect<ResultsPaneReward>("ResultsPaneReward")
+      .Base<engine::Behaviour>()
+      .Field("xpDisplay", &ResultsPaneReward::xpDisplay)
+      .Field("goldDisplay", &ResultsPaneReward::goldDisplay)
+      .Field("vipDisplay", &ResultsPaneReward::vipDisplay);
+}
+
+void ResultsGoalTiers::DeclareType() {
+  engine::Reflect<ResultsGoalTiers>("ResultsGoalTiers")
+      .Base<engine::Behaviour>()
+      .Field("goldLabel", &ResultsGoalTiers::goldLabel)
+      .Field("silverLabel", &ResultsGoalTiers::silverLabel)
+      .Field("bronzeLabel", &ResultsGoalTiers::bronzeLabel);
+}
+
+void ResultsPane::DeclareType() {
+  engine::Reflect<ResultsPane>("ResultsPane")
+      .Base<Pane>()
+      .Field("resultItems", &ResultsPane::resultItems)
+      .Field("rewardDisplay", &ResultsPane::rewardDisplay)
+      .Field("congratsObject", &ResultsPane::congratsObject)
+      .Field("variableLabel", &ResultsPane::variableLabel)
+      .Field("goalTiers", &ResultsPane::goalTiers)
+      .Method("ContinueAction", &ResultsPane::ContinueAction)
+      .Method("Back", &ResultsPane::Back);
 }

@@ -15,6 +15,7 @@ class TextMesh;
 // One racer's row: place, name, third column (time, count or a word), car and its power.
 class ResultsPaneItem : public engine::Behaviour {
  public:
+  static void DeclareType();
   engine::Ref<engine::TextMesh> positionDisplay;
   engine::Ref<engine::TextMesh> nameDisplay;
   engine::Ref<engine::TextMesh> timeDisplay;
@@ -36,6 +37,7 @@ class ResultsPaneItem : public engine::Behaviour {
 
 class ResultsPaneReward : public engine::Behaviour {
  public:
+  static void DeclareType();
   engine::Ref<engine::TextMesh> xpDisplay;
   engine::Ref<engine::TextMesh> goldDisplay;
   engine::Ref<engine::TextMesh> vipDisplay;
@@ -51,6 +53,7 @@ class ResultsPaneReward : public engine::Behaviour {
 // The gold, silver and bronze thresholds of a checkpoint run.
 class ResultsGoalTiers : public engine::Behaviour {
  public:
+  static void DeclareType();
   engine::Ref<engine::TextMesh> goldLabel;
   engine::Ref<engine::TextMesh> silverLabel;
   engine::Ref<engine::TextMesh> bronzeLabel;
@@ -61,6 +64,7 @@ class ResultsGoalTiers : public engine::Behaviour {
 // After a race: every racer's result and the reward, claimed once when the player leaves.
 class ResultsPane : public Pane {
  public:
+  static void DeclareType();
   std::vector<engine::Ref<ResultsPaneItem>> resultItems;
   engine::Ref<ResultsPaneReward> rewardDisplay;
   Reward reward;

@@ -1,5 +1,6 @@
 #include "frontend/menus/shine_ad_colony.h"
 
+#include "platform/reflect/type_registry.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
@@ -28,4 +29,14 @@ engine::Routine ShineAdColony::StartShiningRoutine() {
   }
   if (material) material->SetFloat(kProgress, kSweepEnd);
   if (!stop) Invoke("StartShining", restartDelay);
+}
+
+void ShineAdColony::DeclareType() {
+  engine::Reflect<ShineAdColony>("ShineAdColony")
+      .Base<engine::Behaviour>()
+      .Field("shineTime", &ShineAdColony::shineTime)
+      .Field("stop", &ShineAdColony::stop)
+      .Method("StartShining", &ShineAdColony::StartShining)
+      .Method("StopShining", &ShineAdColony::StopShining)
+      .Routine("StartShiningRoutine", &ShineAdColony::StartShiningRoutine);
 }

@@ -6,6 +6,7 @@
 // material from 1.4 down to -0.4), then again 3 s later until stopped.
 class ShineAdColony : public engine::Behaviour {
  public:
+  static void DeclareType();
   static constexpr float restartDelay = 3.0f;
 
   float shineTime = 1.0f;

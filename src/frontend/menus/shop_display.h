@@ -12,6 +12,7 @@ class TextMesh;
 // One row of the shop; its button asks the shop for its item.
 class ShopDisplay : public engine::Behaviour {
  public:
+  static void DeclareType();
   engine::Ref<ShopPane> control;
   StoreItemID type = StoreItemID::GoldPackFree;
   engine::Ref<engine::TextMesh> priceDisplay;

@@ -4,10 +4,12 @@
 #include "frontend/menus/free_vip_pack.h"
 #include "frontend/menus/player_info_bar.h"
 #include "frontend/menus/rewarded_ads.h"
+#include "frontend/menus/shop_display.h"
 #include "frontend/menus/shop_purchased_window.h"
 #include "frontend/popups/popup_manager.h"
 #include "platform/animation/tween.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 
@@ -88,4 +90,12 @@ void ShopPane::ItemPurchased(StoreItemID itemID, int actualValue) {
   if (itemID == StoreItemID::GoldPackFree && purchasedWindow) {
     purchasedWindow->Show(ShopPurchasedWindow::CurrencyType::Vip, actualValue, freePackName);
   }
+}
+
+void ShopPane::DeclareType() {
+  engine::Reflect<ShopPane>("ShopPane")
+      .Base<Pane>()
+      .Field("displays", &ShopPane::displays)
+      .Field("purchasedWindow", &ShopPane::purchasedWindow)
+      .Field("animationAnchor", &ShopPane::animationAnchor);
 }

@@ -12,6 +12,7 @@ class ShopPurchasedWindow;
 // it shows and down while it hides; the player bar's shop button is away meanwhile.
 class ShopPane : public Pane {
  public:
+  static void DeclareType();
   static constexpr const char* freePackName = "Free VIP Pack";
 
   std::vector<engine::Ref<ShopDisplay>> displays;

@@ -4,6 +4,7 @@
 #include "core/extensions/helper.h"
 #include "data/sprite_manager.h"
 #include "frontend/menus/player_info_bar.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 
@@ -28,4 +29,16 @@ void ShopPurchasedWindow::OnEnable() {
 void ShopPurchasedWindow::OnDisable() {
   EscapeButtonHandler::Deregister(this);
   if (PlayerInfoBar::instance) PlayerInfoBar::instance->SetRewardWindowShown(false);
+}
+
+void ShopPurchasedWindow::DeclareType() {
+  engine::Reflect<ShopPurchasedWindow>("ShopPurchasedWindow")
+      .Base<Window>()
+      .Field("splashDisplay", &ShopPurchasedWindow::splashDisplay)
+      .Field("rewardIcon", &ShopPurchasedWindow::rewardIcon)
+      .Field("rewardDisplay", &ShopPurchasedWindow::rewardDisplay)
+      .Field("nameDisplay", &ShopPurchasedWindow::nameDisplay)
+      .Field("vipSplash", &ShopPurchasedWindow::vipSplash)
+      .Field("goldSplash", &ShopPurchasedWindow::goldSplash)
+      .Method("Hide", &ShopPurchasedWindow::Hide);
 }

@@ -14,6 +14,7 @@ class TextMesh;
 // on screen it takes the back key and the player bar hides its shop button.
 class ShopPurchasedWindow : public Window, public IEscapeBackable {
  public:
+  static void DeclareType();
   enum class CurrencyType { Vip = 1, Gold = 2 };
 
   engine::Ref<engine::SpriteRenderer> splashDisplay;

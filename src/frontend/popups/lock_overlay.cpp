@@ -5,6 +5,7 @@
 #include "core/extensions/creation_helper.h"
 #include "core/extensions/helper.h"
 #include "data/sprite_manager.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/world.h"
@@ -42,4 +43,36 @@ void TimeLockOverlay::Countdown(int seconds) {
 void TimeLockOverlay::Refresh() {
   if (display) display->text = Helper::SecondsToTimeString(secondsToGo);
   secondsToGo = std::max(secondsToGo - 1, 0);
+}
+
+void LockOverlay::DeclareType() {
+  engine::Reflect<LockOverlay>("LockOverlay")
+      .Base<engine::Behaviour>()
+      .Method("Remove", &LockOverlay::Remove);
+}
+
+void LevelLockOverlay::DeclareType() {
+  engine::Reflect<LevelLockOverlay>("LevelLockOverlay")
+      .Base<LockOverlay>()
+      .Field("levelDisplay", &LevelLockOverlay::levelDisplay);
+}
+
+void TrophyLockOverlay::DeclareType() {
+  engine::Reflect<TrophyLockOverlay>("TrophyLockOverlay")
+      .Base<LockOverlay>()
+      .Field("trophyDisplay", &TrophyLockOverlay::trophyDisplay);
+}
+
+void CompletionLockOverlay::DeclareType() {
+  engine::Reflect<CompletionLockOverlay>("CompletionLockOverlay")
+      .Base<LockOverlay>()
+      .Field("display", &CompletionLockOverlay::display);
+}
+
+void TimeLockOverlay::DeclareType() {
+  engine::Reflect<TimeLockOverlay>("TimeLockOverlay")
+      .Base<LockOverlay>()
+      .Field("label", &TimeLockOverlay::label)
+      .Field("display", &TimeLockOverlay::display)
+      .Method("Refresh", &TimeLockOverlay::Refresh);
 }

@@ -15,6 +15,7 @@ class Transform;
 // A small object on a locked card saying why it is locked.
 class LockOverlay : public engine::Behaviour {
  public:
+  static void DeclareType();
   // The overlay of the template at `specificTemplatePath`, made under `parent`; none when the
   // template cannot be made or holds no overlay of type T.
   template <typename T>
@@ -37,18 +38,21 @@ T* LockOverlay::Create(const std::string& specificTemplatePath, engine::Transfor
 
 class LevelLockOverlay : public LockOverlay {
  public:
+  static void DeclareType();
   engine::Ref<engine::TextMesh> levelDisplay;
   void SetLevel(int level);
 };
 
 class TrophyLockOverlay : public LockOverlay {
  public:
+  static void DeclareType();
   engine::Ref<engine::SpriteRenderer> trophyDisplay;
   void SetTrophy(GoalTrophy trophy);
 };
 
 class CompletionLockOverlay : public LockOverlay {
  public:
+  static void DeclareType();
   engine::Ref<engine::TextMesh> display;
   void SetCompletion(int completion);
 };
@@ -56,6 +60,7 @@ class CompletionLockOverlay : public LockOverlay {
 // Counts down once a second from the given seconds plus one, and stays at 0.
 class TimeLockOverlay : public LockOverlay {
  public:
+  static void DeclareType();
   engine::Ref<engine::TextMesh> label;
   engine::Ref<engine::TextMesh> display;
   int secondsToGo = 0;

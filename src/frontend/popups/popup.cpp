@@ -4,6 +4,7 @@
 #include "core/extensions/helper.h"
 #include "data/sprite_manager.h"
 #include "frontend/popups/popup_manager.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/game_object.h"
@@ -88,4 +89,45 @@ void RaterPopup::LowAction() {
   if (IsClosed()) return;
   RunAndClose(OnLow);
   PopupManager::CreatePopup(PopupType::Info, nullptr, nullptr, "", "Thanks!");
+}
+
+void Popup::DeclareType() {
+  engine::Reflect<Popup>("Popup")
+      .Base<engine::Behaviour>()
+      .Field("labelDisplay", &Popup::labelDisplay)
+      .Field("bodyDisplay", &Popup::bodyDisplay)
+      .Method("ConfirmAction", &Popup::ConfirmAction)
+      .Method("CloseAction", &Popup::CloseAction);
+}
+
+void TwoButtonPopup::DeclareType() {
+  engine::Reflect<TwoButtonPopup>("TwoButtonPopup")
+      .Base<Popup>()
+      .Method("CancelAction", &TwoButtonPopup::CancelAction);
+}
+
+void SpendPopup::DeclareType() {
+  engine::Reflect<SpendPopup>("SpendPopup")
+      .Base<Popup>()
+      .Field("tapActionDisplay", &SpendPopup::tapActionDisplay)
+      .Field("priceObject", &SpendPopup::priceObject)
+      .Field("firstPriceDisplay", &SpendPopup::firstPriceDisplay)
+      .Field("secondPriceDisplay", &SpendPopup::secondPriceDisplay)
+      .Field("firstPriceIcon", &SpendPopup::firstPriceIcon)
+      .Field("secondPriceIcon", &SpendPopup::secondPriceIcon);
+}
+
+void InsufficientFundsPopup::DeclareType() {
+  engine::Reflect<InsufficientFundsPopup>("InsufficientFundsPopup")
+      .Base<Popup>()
+      .Field("goldGroup", &InsufficientFundsPopup::goldGroup)
+      .Field("vipGroup", &InsufficientFundsPopup::vipGroup);
+}
+
+void RaterPopup::DeclareType() {
+  engine::Reflect<RaterPopup>("RaterPopup")
+      .Base<Popup>()
+      .Method("NoAction", &RaterPopup::NoAction)
+      .Method("LowAction", &RaterPopup::LowAction)
+      .Method("HighAction", &RaterPopup::HighAction);
 }

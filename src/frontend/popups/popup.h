@@ -19,6 +19,7 @@ using PopupAction = std::function<void()>;
 // closed it runs no action and takes no back key, even before its object is gone.
 class Popup : public engine::Behaviour, public IEscapeBackable {
  public:
+  static void DeclareType();
   engine::Ref<engine::TextMesh> labelDisplay;
   engine::Ref<engine::TextMesh> bodyDisplay;
   PopupAction onConfirmAction;
@@ -44,6 +45,7 @@ class Popup : public engine::Behaviour, public IEscapeBackable {
 // Confirm, cancel and close.
 class TwoButtonPopup : public Popup {
  public:
+  static void DeclareType();
   PopupAction onCancelAction;
 
   void Init(PopupAction confirmAction, PopupAction cancelAction, PopupAction closeAction);
@@ -53,6 +55,7 @@ class TwoButtonPopup : public Popup {
 // A confirmation that shows the price to pay: gold first, VIP below when both are asked.
 class SpendPopup : public Popup {
  public:
+  static void DeclareType();
   engine::Ref<engine::TextMesh> tapActionDisplay;
   engine::Ref<engine::GameObject> priceObject;
   engine::Ref<engine::TextMesh> firstPriceDisplay;
@@ -66,6 +69,7 @@ class SpendPopup : public Popup {
 // The player lacks gold or VIP; its button only closes it.
 class InsufficientFundsPopup : public Popup {
  public:
+  static void DeclareType();
   engine::Ref<engine::GameObject> goldGroup;
   engine::Ref<engine::GameObject> vipGroup;
 
@@ -75,6 +79,7 @@ class InsufficientFundsPopup : public Popup {
 // The app-rating question: later (also the back key), low or high.
 class RaterPopup : public Popup {
  public:
+  static void DeclareType();
   PopupAction OnLater;
   PopupAction OnLow;
   PopupAction OnHigh;

@@ -5,6 +5,7 @@
 #include "core/backkey/escape_button_handler.h"
 #include "data/player_data.h"
 #include "platform/animation/lottie_player.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/game_object.h"
 
@@ -62,4 +63,26 @@ void LevelUpWindow::Hide() {
 void LevelUpWindow::OnDestroy() {
   BackableWindow::OnDestroy();
   PlayerData::ChangedEvent.Remove(this, &LevelUpWindow::PlayerDataChanged);
+}
+
+void Window::DeclareType() {
+  engine::Reflect<Window>("Window")
+      .Base<engine::Behaviour>()
+      .Method("Show", &Window::Show)
+      .Method("Hide", &Window::Hide);
+}
+
+void BackableWindow::DeclareType() {
+  engine::Reflect<BackableWindow>("BackableWindow").Base<Window>();
+}
+
+void GalleryWindow::DeclareType() {
+  engine::Reflect<GalleryWindow>("GalleryWindow").Base<BackableWindow>();
+}
+
+void LevelUpWindow::DeclareType() {
+  engine::Reflect<LevelUpWindow>("LevelUpWindow")
+      .Base<BackableWindow>()
+      .Field("levelDisplay", &LevelUpWindow::levelDisplay)
+      .Field("anim", &LevelUpWindow::anim);
 }

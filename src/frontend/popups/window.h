@@ -12,6 +12,7 @@ class TextMesh;
 // A panel shown over the panes by activating its object.
 class Window : public engine::Behaviour {
  public:
+  static void DeclareType();
   virtual void Show();
   virtual void Hide();
   virtual bool IsActive() const;
@@ -20,17 +21,22 @@ class Window : public engine::Behaviour {
 // A window the back key closes: on the back stack exactly while shown.
 class BackableWindow : public Window, public IEscapeBackable {
  public:
+  static void DeclareType();
   void Show() override;
   void Hide() override;
   void EscapeButtonAction() override { Hide(); }
   void OnDestroy() override;
 };
 
-class GalleryWindow : public BackableWindow {};
+class GalleryWindow : public BackableWindow {
+ public:
+  static void DeclareType();
+};
 
 // Opens by itself over any pane when the player's level rises; shows the newest level.
 class LevelUpWindow : public BackableWindow {
  public:
+  static void DeclareType();
   bool initialized = false;
   engine::Ref<engine::TextMesh> levelDisplay;
   int lastLevel = 0;

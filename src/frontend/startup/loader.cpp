@@ -17,6 +17,7 @@
 #include "platform/base/log.h"
 #include "platform/base/runtime_platform.h"
 #include "platform/input/device_info.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/window.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
@@ -201,4 +202,22 @@ void Loader::OnDestroy() {
     instance.Reset();
     BootScreen::present = BootScreen::visible = false;
   }
+}
+
+void Loader::DeclareType() {
+  engine::Reflect<Loader>("Loader")
+      .Base<engine::Behaviour>()
+      .Field("ageTagWindow", &Loader::ageTagWindow)
+      .Field("privacyPolicy", &Loader::privacyPolicy)
+      .Field("bar", &Loader::bar)
+      .Field("loadingQuad", &Loader::loadingQuad)
+      .Field("loadingSpeed", &Loader::loadingSpeed)
+      .Field("readyWaitLimit", &Loader::readyWaitLimit)
+      .Field("configWaitLimit", &Loader::configWaitLimit)
+      .Method("AgeWindowClosed", &Loader::AgeWindowClosed)
+      .Method("EntryClosed", &Loader::EntryClosed)
+      .Method("Hide", &Loader::Hide)
+      .Method("Autodestroy", &Loader::Autodestroy)
+      .Routine("StartUp", &Loader::StartUp)
+      .Routine("Load", &Loader::Load);
 }

@@ -15,6 +15,7 @@ class PrivacyPolicy;
 // reach the consent step and the menu.
 class Loader : public engine::Behaviour {
  public:
+  static void DeclareType();
   static constexpr const char* menuSceneName = "Menu";
 
   static engine::Ref<Loader> instance;

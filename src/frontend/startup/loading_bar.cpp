@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/reflect/type_registry.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
@@ -22,4 +23,8 @@ void LoadingBar::SetProgress(float p) {
   if (!tf) return;
   tf->transform().SetLocalScale(engine::Vector3(initialScale.x * p, initialScale.y, initialScale.z));
   if (barMaterial) barMaterial->SetMainTextureScale(engine::Vector2(p, currentTextureScale.y));
+}
+
+void LoadingBar::DeclareType() {
+  engine::Reflect<LoadingBar>("LoadingBar").Base<engine::Behaviour>().Field("tf", &LoadingBar::tf);
 }

@@ -14,6 +14,7 @@ class Material;
 // scaled (the bar's left end); the quad drawn is on it or below it.
 class LoadingBar : public engine::Behaviour {
  public:
+  static void DeclareType();
   engine::Ref<engine::GameObject> tf;
 
   void Init();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/time/game_time.h"
@@ -13,4 +14,11 @@ void LoadingSpinner::Update() {
   for (size_t i = 0; i < count; ++i) {
     if (spinners[i]) spinners[i]->transform().Rotate(engine::Vector3(0.0f, 0.0f, speeds[i] * dt));
   }
+}
+
+void LoadingSpinner::DeclareType() {
+  engine::Reflect<LoadingSpinner>("LoadingSpinner")
+      .Base<engine::Behaviour>()
+      .Field("spinners", &LoadingSpinner::spinners)
+      .Field("speeds", &LoadingSpinner::speeds);
 }

@@ -4,6 +4,7 @@
 
 #include "data/data_property.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/render/text_mesh.h"
@@ -64,4 +65,20 @@ void CarStatBar::Hide() { gameObject().SetActive(false); }
 
 void HitpointCarStatBar::SetForActual(const DataProperty& d, int currentValue) {
   CarStatBar::SetForActual(d, currentValue);
+}
+
+void CarStatBar::DeclareType() {
+  engine::Reflect<CarStatBar>("CarStatBar")
+      .Base<engine::Behaviour>()
+      .Field("statType", &CarStatBar::statType)
+      .Field("suffix", &CarStatBar::suffix)
+      .Field("barLabel", &CarStatBar::barLabel)
+      .Field("bar", &CarStatBar::bar)
+      .Field("roundPlaces", &CarStatBar::roundPlaces)
+      .Field("showMax", &CarStatBar::showMax)
+      .Field("disableBar", &CarStatBar::disableBar);
+}
+
+void HitpointCarStatBar::DeclareType() {
+  engine::Reflect<HitpointCarStatBar>("HitpointCarStatBar").Base<CarStatBar>();
 }

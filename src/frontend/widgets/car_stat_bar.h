@@ -16,6 +16,7 @@ class TextMesh;
 // (at its top, or stored above its table) draws full.
 class CarStatBar : public engine::Behaviour {
  public:
+  static void DeclareType();
   CarStatType statType = CarStatType::HitPoints;
   std::string suffix;
   engine::Ref<engine::TextMesh> barLabel;
@@ -41,6 +42,7 @@ class CarStatBar : public engine::Behaviour {
 
 class HitpointCarStatBar : public CarStatBar {
  public:
+  static void DeclareType();
   void SetForActual(const DataProperty& d, int currentValue) override;
   using CarStatBar::SetForActual;
 };

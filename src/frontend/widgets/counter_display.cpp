@@ -1,6 +1,7 @@
 #include "frontend/widgets/counter_display.h"
 
 #include "core/extensions/helper.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/text_mesh.h"
 #include "platform/time/game_time.h"
 
@@ -40,4 +41,11 @@ void PlayerInfoBarItem::StopAnimation() {
 
 void PlayerInfoBarItem::Refresh() {
   if (display) display->text = Helper::numberFormatter.N0(val);
+}
+
+void PlayerInfoBarItem::DeclareType() {
+  engine::Reflect<PlayerInfoBarItem>("PlayerInfoBarItem")
+      .Base<engine::Behaviour>()
+      .Field("display", &PlayerInfoBarItem::display)
+      .Field("speed", &PlayerInfoBarItem::speed);
 }

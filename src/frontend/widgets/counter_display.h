@@ -10,6 +10,7 @@ class TextMesh;
 // in 1/speed seconds; the per-frame update runs only while it rolls.
 class PlayerInfoBarItem : public engine::Behaviour {
  public:
+  static void DeclareType();
   engine::Ref<engine::TextMesh> display;
   int val = 0;
   int prevVal = 0;

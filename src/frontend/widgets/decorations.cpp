@@ -6,6 +6,7 @@
 #include "core/extensions/helper.h"
 #include "core/materials/project_materials.h"
 #include "data/player_data.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
@@ -97,4 +98,43 @@ void UIFloatingElement::OnCreate() {
   p.x = Place(p.x, side, type, designLimit, MenuView::HalfWidth());
   tf.SetLocalPosition(p);
   engine::Destroy(this);
+}
+
+void XPDisplayBar::DeclareType() {
+  engine::Reflect<XPDisplayBar>("XPDisplayBar")
+      .Base<engine::Behaviour>()
+      .Field("display", &XPDisplayBar::display);
+}
+
+void SpritePulser::DeclareType() {
+  engine::Reflect<SpritePulser>("SpritePulser")
+      .Base<engine::Behaviour>()
+      .Field("spriteRenderer", &SpritePulser::spriteRenderer)
+      .Field("from", &SpritePulser::from)
+      .Field("to", &SpritePulser::to)
+      .Field("speed", &SpritePulser::speed);
+}
+
+void MainPlayUnderlayBlinker::DeclareType() {
+  engine::Reflect<MainPlayUnderlayBlinker>("MainPlayUnderlayBlinker")
+      .Base<engine::Behaviour>()
+      .Field("sr", &MainPlayUnderlayBlinker::sr)
+      .Field("from", &MainPlayUnderlayBlinker::from)
+      .Field("to", &MainPlayUnderlayBlinker::to);
+}
+
+void ButtonShineAnimation::DeclareType() {
+  engine::Reflect<ButtonShineAnimation>("ButtonShineAnimation")
+      .Base<engine::Behaviour>()
+      .Field("display", &ButtonShineAnimation::display)
+      .Field("animTime", &ButtonShineAnimation::animTime)
+      .Method("Shine", &ButtonShineAnimation::Shine);
+}
+
+void UIFloatingElement::DeclareType() {
+  engine::Reflect<UIFloatingElement>("UIFloatingElement")
+      .Base<engine::Behaviour>()
+      .Field("side", &UIFloatingElement::side)
+      .Field("type", &UIFloatingElement::type)
+      .Field("designLimit", &UIFloatingElement::designLimit);
 }

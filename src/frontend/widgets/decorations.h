@@ -14,6 +14,7 @@ class TextMesh;
 // The player's experience and the next level's requirement as text, kept up to date while shown.
 class XPDisplayBar : public engine::Behaviour {
  public:
+  static void DeclareType();
   engine::Ref<engine::TextMesh> display;
 
   void OnEnable() override;
@@ -24,6 +25,7 @@ class XPDisplayBar : public engine::Behaviour {
 // Pulses a sprite's colour between two colours while enabled.
 class SpritePulser : public engine::Behaviour {
  public:
+  static void DeclareType();
   engine::Ref<engine::SpriteRenderer> spriteRenderer;
   engine::Color from = engine::Color::White();
   engine::Color to = engine::Color::White();
@@ -37,6 +39,7 @@ class SpritePulser : public engine::Behaviour {
 // The main play button's underlay, pulsing eight radians a second.
 class MainPlayUnderlayBlinker : public engine::Behaviour {
  public:
+  static void DeclareType();
   engine::Ref<engine::SpriteRenderer> sr;
   engine::Color from = engine::Color::White();
   engine::Color to = engine::Color::White();
@@ -48,6 +51,7 @@ class MainPlayUnderlayBlinker : public engine::Behaviour {
 // 1.4 to -0.4 in `animTime`, then the sprite gets its own material back.
 class ButtonShineAnimation : public engine::Behaviour {
  public:
+  static void DeclareType();
   static constexpr float sweepFrom = 1.4f;
   static constexpr float sweepLength = 1.8f;
 
@@ -72,6 +76,7 @@ class ButtonShineAnimation : public engine::Behaviour {
 // it keeps its distance from its screen edge (Relative) or its share of the width (Proportional).
 class UIFloatingElement : public engine::Behaviour {
  public:
+  static void DeclareType();
   enum class UIFloatSide { Left = 0, Right = 1 };
   enum class UIFloatType { Relative = 0, Proportional = 1 };
 

@@ -4,6 +4,7 @@
 #include "data/sprite_manager.h"
 #include "frontend/widgets/menu_input_gate.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 
@@ -81,4 +82,21 @@ void ColoredMenuButtonWithLabel::Set(engine::Behaviour* target, const std::strin
 void ColoredMenuButtonWithLabel::SetDisplay(MenuButtonColor color, const std::string& label) {
   ColoredMenuButton::SetDisplay(color);
   if (labelDisplay) labelDisplay->text = label;
+}
+
+void MenuButton::DeclareType() {
+  engine::Reflect<MenuButton>("MenuButton").Base<Button>();
+}
+
+void ColoredMenuButton::DeclareType() {
+  engine::Reflect<ColoredMenuButton>("ColoredMenuButton")
+      .Base<MenuButton>()
+      .Field("underlay", &ColoredMenuButton::underlay)
+      .Field("currentColor", &ColoredMenuButton::currentColor);
+}
+
+void ColoredMenuButtonWithLabel::DeclareType() {
+  engine::Reflect<ColoredMenuButtonWithLabel>("ColoredMenuButtonWithLabel")
+      .Base<ColoredMenuButton>()
+      .Field("labelDisplay", &ColoredMenuButtonWithLabel::labelDisplay);
 }

@@ -13,6 +13,7 @@ class TextMesh;
 // A button of the menus: it acts only through the input gate, with the button sound.
 class MenuButton : public Button {
  public:
+  static void DeclareType();
   void OnTouchDown() override;
   void OnTouchDrag() override;
   void OnTouchUp() override;
@@ -21,6 +22,7 @@ class MenuButton : public Button {
 // A menu button on a coloured long underlay, which turns over while the finger is down.
 class ColoredMenuButton : public MenuButton {
  public:
+  static void DeclareType();
   engine::Ref<engine::SpriteRenderer> underlay;
   MenuButtonColor currentColor = MenuButtonColor::Green;
 
@@ -38,6 +40,7 @@ class ColoredMenuButton : public MenuButton {
 
 class ColoredMenuButtonWithLabel : public ColoredMenuButton {
  public:
+  static void DeclareType();
   engine::Ref<engine::TextMesh> labelDisplay;
 
   void Set(engine::Behaviour* target, const std::string& actionName, MenuButtonColor color,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/app/device.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 
@@ -15,4 +16,8 @@ float MenuView::HalfWidth() { return Device::UIRange() * OrthographicSize(); }
 
 void MenuViewCamera::OnCreate() {
   if (auto* camera = gameObject().GetComponent<engine::Camera>()) camera->orthographicSize = MenuView::OrthographicSize();
+}
+
+void MenuViewCamera::DeclareType() {
+  engine::Reflect<MenuViewCamera>("MenuViewCamera").Base<engine::Behaviour>();
 }

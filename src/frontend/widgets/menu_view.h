@@ -16,5 +16,6 @@ struct MenuView {
 // On the menu camera: sets its orthographic size for the screen when created.
 class MenuViewCamera : public engine::Behaviour {
  public:
+  static void DeclareType();
   void OnCreate() override;
 };

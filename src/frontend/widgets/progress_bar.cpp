@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/sound/sfx_manager.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/time/game_time.h"
@@ -58,4 +59,11 @@ void ProgressBar::Refresh() {
   engine::Transform& tf = bar->transform();
   const engine::Vector3 scale = tf.LocalScale();
   tf.SetLocalScale(engine::Vector3(barInitialScale.x * val, scale.y, scale.z));
+}
+
+void ProgressBar::DeclareType() {
+  engine::Reflect<ProgressBar>("ProgressBar")
+      .Base<engine::Behaviour>()
+      .Field("bar", &ProgressBar::bar)
+      .Field("speed", &ProgressBar::speed);
 }

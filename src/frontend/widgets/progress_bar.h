@@ -11,6 +11,7 @@ class Transform;
 // seconds, wrapping past full (with the level sound) once per whole unit.
 class ProgressBar : public engine::Behaviour {
  public:
+  static void DeclareType();
   float val = 0.0f;
   float prevVal = 0.0f;
   float nextVal = 0.0f;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/reflect/type_registry.h"
 #include "platform/render/screen.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
@@ -81,4 +82,21 @@ void VerticalRoller::Dragged(const engine::Vector2& touchPoint) {
 
 void VerticalRoller::ApplyMove() {
   if (tf) tf->SetLocalPosition(engine::Vector3(initialPosition.x, currentCoord, initialPosition.z));
+}
+
+void Roller::DeclareType() {
+  engine::Reflect<Roller>("Roller")
+      .Base<engine::Behaviour>()
+      .Field("start", &Roller::start)
+      .Field("end", &Roller::end)
+      .Field("reverse", &Roller::reverse)
+      .Field("speedFactor", &Roller::speedFactor);
+}
+
+void HorizontalRoller::DeclareType() {
+  engine::Reflect<HorizontalRoller>("HorizontalRoller").Base<Roller>();
+}
+
+void VerticalRoller::DeclareType() {
+  engine::Reflect<VerticalRoller>("VerticalRoller").Base<Roller>();
 }

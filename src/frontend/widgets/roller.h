@@ -10,6 +10,7 @@ class Transform;
 // object, damped every frame (harder while held), within [start, end]. It sleeps at rest.
 class Roller : public engine::Behaviour {
  public:
+  static void DeclareType();
   static constexpr float heldDamping = 0.75f;
   static constexpr float freeDamping = 0.9f;
 
@@ -42,6 +43,7 @@ class Roller : public engine::Behaviour {
 
 class HorizontalRoller : public Roller {
  public:
+  static void DeclareType();
   void CalcFactors() override;
   void Dragged(const engine::Vector2& touchPoint) override;
   void ApplyMove() override;
@@ -49,6 +51,7 @@ class HorizontalRoller : public Roller {
 
 class VerticalRoller : public Roller {
  public:
+  static void DeclareType();
   void CalcFactors() override;
   // The vertical roller always follows the finger.
   void Dragged(const engine::Vector2& touchPoint) override;

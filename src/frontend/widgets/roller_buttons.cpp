@@ -6,6 +6,7 @@
 #include "frontend/widgets/menu_input_gate.h"
 #include "frontend/widgets/roller.h"
 #include "platform/input/input.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/time/game_time.h"
@@ -135,4 +136,38 @@ void MenuRollerIntButton::OnTouchDrag() {
 
 void MenuRollerIntButton::OnTouchUp() {
   if (isValidInput) RollerIntButton::OnTouchUp();
+}
+
+void RollerControl::DeclareType() {
+  engine::Reflect<RollerControl>("RollerControl").Base<Touchable>().Field("roller", &RollerControl::roller);
+}
+
+void RollerButton::DeclareType() {
+  engine::Reflect<RollerButton>("RollerButton")
+      .Base<Touchable>()
+      .Field("roller", &RollerButton::roller)
+      .Field("control", &RollerButton::control)
+      .Field("methodToCall", &RollerButton::methodToCall);
+}
+
+void RollerIntButton::DeclareType() {
+  engine::Reflect<RollerIntButton>("RollerIntButton")
+      .Base<Touchable>()
+      .Field("roller", &RollerIntButton::roller)
+      .Field("id", &RollerIntButton::id);
+}
+
+void MenuRollerButton::DeclareType() {
+  engine::Reflect<MenuRollerButton>("MenuRollerButton").Base<RollerButton>();
+}
+
+void ColoredMenuRollerButton::DeclareType() {
+  engine::Reflect<ColoredMenuRollerButton>("ColoredMenuRollerButton")
+      .Base<MenuRollerButton>()
+      .Field("underlay", &ColoredMenuRollerButton::underlay)
+      .Field("currentColor", &ColoredMenuRollerButton::currentColor);
+}
+
+void MenuRollerIntButton::DeclareType() {
+  engine::Reflect<MenuRollerIntButton>("MenuRollerIntButton").Base<RollerIntButton>();
 }

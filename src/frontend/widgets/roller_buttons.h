@@ -21,6 +21,7 @@ class IIntButtonReceiver {
 // A strip of a roller that only rolls it.
 class RollerControl : public Touchable {
  public:
+  static void DeclareType();
   engine::Ref<Roller> roller;
 
   void OnTouchDown() override;
@@ -48,6 +49,7 @@ class TapOrDrag {
 // A button on a scrolling card: a tap calls `control`'s method by name.
 class RollerButton : public Touchable {
  public:
+  static void DeclareType();
   engine::Ref<Roller> roller;
   engine::Ref<engine::Behaviour> control;
   std::string methodToCall;
@@ -63,6 +65,7 @@ class RollerButton : public Touchable {
 // A button on a scrolling card that tells its receiver its id.
 class RollerIntButton : public Touchable {
  public:
+  static void DeclareType();
   IIntButtonReceiver* receiver = nullptr;
   engine::Ref<Roller> roller;
   int id = 0;
@@ -78,6 +81,7 @@ class RollerIntButton : public Touchable {
 // A roller button of the menus: a touch that begins with the gate closed is ignored to its end.
 class MenuRollerButton : public RollerButton {
  public:
+  static void DeclareType();
   bool isValidInput = false;
 
   void OnTouchDown() override;
@@ -87,6 +91,7 @@ class MenuRollerButton : public RollerButton {
 
 class ColoredMenuRollerButton : public MenuRollerButton {
  public:
+  static void DeclareType();
   engine::Ref<engine::SpriteRenderer> underlay;
   MenuButtonColor currentColor = MenuButtonColor::Green;
 
@@ -100,6 +105,7 @@ class ColoredMenuRollerButton : public MenuRollerButton {
 // As MenuRollerButton, without the sound.
 class MenuRollerIntButton : public RollerIntButton {
  public:
+  static void DeclareType();
   bool isValidInput = false;
 
   void OnTouchDown() override;

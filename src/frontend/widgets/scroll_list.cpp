@@ -4,6 +4,7 @@
 
 #include "frontend/widgets/menu_view.h"
 #include "frontend/widgets/roller_buttons.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "platform/scene/transform.h"
@@ -136,4 +137,26 @@ void ScrollListItem::InitButtons(Roller* roller) {
   for (const auto& button : scrollListButtons) {
     if (button) button->roller.Reset(roller);
   }
+}
+
+void HorizontalScrollList::DeclareType() {
+  engine::Reflect<HorizontalScrollList>("HorizontalScrollList")
+      .Base<HorizontalRoller>()
+      .Field("slots", &HorizontalScrollList::slots)
+      .Field("elementLength", &HorizontalScrollList::elementLength)
+      .Field("offset", &HorizontalScrollList::offset);
+}
+
+void VerticalScrollList::DeclareType() {
+  engine::Reflect<VerticalScrollList>("VerticalScrollList")
+      .Base<VerticalRoller>()
+      .Field("slots", &VerticalScrollList::slots)
+      .Field("elementLength", &VerticalScrollList::elementLength)
+      .Field("offset", &VerticalScrollList::offset);
+}
+
+void ScrollListItem::DeclareType() {
+  engine::Reflect<ScrollListItem>("ScrollListItem")
+      .Base<engine::Behaviour>()
+      .Field("scrollListButtons", &ScrollListItem::scrollListButtons);
 }

@@ -10,6 +10,7 @@ class RollerButton;
 // slot moves one card length on. A horizontal list fills its rows column after column.
 class HorizontalScrollList : public HorizontalRoller {
  public:
+  static void DeclareType();
   std::vector<engine::Ref<engine::GameObject>> slots;
   std::vector<engine::Vector3> initialSlotPositions;
   float elementLength = 1.0f;
@@ -32,6 +33,7 @@ class HorizontalScrollList : public HorizontalRoller {
 
 class VerticalScrollList : public VerticalRoller {
  public:
+  static void DeclareType();
   std::vector<engine::Ref<engine::GameObject>> slots;
   std::vector<engine::Vector3> initialSlotPositions;
   float elementLength = 1.0f;
@@ -53,6 +55,7 @@ class VerticalScrollList : public VerticalRoller {
 // A card of a scroll list: its buttons pass drags to the list's roller.
 class ScrollListItem : public engine::Behaviour {
  public:
+  static void DeclareType();
   std::vector<engine::Ref<RollerButton>> scrollListButtons;
 
   void InitButtons(Roller* roller);

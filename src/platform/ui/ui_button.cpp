@@ -1,6 +1,7 @@
 #include "platform/ui/ui_button.h"
 
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_graphic.h"
 
@@ -31,6 +32,16 @@ void UiButton::OnPointerClick(PointerEventData&) {
   } else {
     Log::Error(Str("[UiButton] ", gameObject().Name(), " has no target for \"", methodToCall, "\""));
   }
+}
+
+void UiButton::DeclareType() {
+  Reflect<UiButton>("UiButton")
+      .Base<UiPointerHandler>()
+      .Field("target", &UiButton::target)
+      .MethodNameField("methodToCall", &UiButton::methodToCall, &UiButton::target)
+      .Field("targetGraphic", &UiButton::targetGraphic)
+      .Field("pressedColor", &UiButton::pressedColor)
+      .Field("interactable", &UiButton::interactable);
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@ class UiGraphic;
 // shows `pressedColor`; a button that is not interactable does nothing.
 class UiButton : public UiPointerHandler {
  public:
+  static void DeclareType();
   Ref<Behaviour> target;
   std::string methodToCall;
   Ref<UiGraphic> targetGraphic;

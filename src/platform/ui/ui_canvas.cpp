@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/reflect/type_registry.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/game_object.h"
@@ -144,6 +145,18 @@ void UiCanvas::LayOutNode(GameObject& object, const Rect& parent, std::optional<
   for (const auto& child : object.Children()) {
     if (child && !child->IsDestroyed()) LayOutNode(*child, rect, clip, order);
   }
+}
+
+void UiCanvas::DeclareType() {
+  Reflect<UiCanvas>("UiCanvas")
+      .Base<Behaviour>()
+      .Field("referenceHeight", &UiCanvas::referenceHeight)
+      .Field("minimumWidth", &UiCanvas::minimumWidth)
+      .Field("sortingOrder", &UiCanvas::sortingOrder)
+      .Field("cameraDepth", &UiCanvas::cameraDepth)
+      .Field("clearFlags", &UiCanvas::clearFlags)
+      .Field("backgroundColor", &UiCanvas::backgroundColor)
+      .Field("worldOrigin", &UiCanvas::worldOrigin);
 }
 
 }  // namespace engine

@@ -21,6 +21,7 @@ class UiRect;
 // The canvas sits far below the world's origin so that no scene camera sees it.
 class UiCanvas : public Behaviour {
  public:
+  static void DeclareType();
   float referenceHeight = 720.0f;
   float minimumWidth = 0.0f;
   // Draw order of the first graphic; canvases on top of others start higher.

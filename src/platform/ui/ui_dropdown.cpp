@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_dropdown_list.h"
 #include "platform/ui/ui_text.h"
@@ -51,5 +52,20 @@ void UiDropdown::Hide() {
 }
 
 void UiDropdown::OnPointerClick(PointerEventData&) { Show(); }
+
+void UiDropdown::DeclareType() {
+  Reflect<UiDropdown>("UiDropdown")
+      .Base<UiPointerHandler>()
+      .Field("captionText", &UiDropdown::captionText)
+      .Field("options", &UiDropdown::options)
+      .Field("visibleRows", &UiDropdown::visibleRows)
+      .Field("rowHeight", &UiDropdown::rowHeight)
+      .Field("fontSize", &UiDropdown::fontSize)
+      .Field("shadeColor", &UiDropdown::shadeColor)
+      .Field("listColor", &UiDropdown::listColor)
+      .Field("rowColor", &UiDropdown::rowColor)
+      .Field("selectedRowColor", &UiDropdown::selectedRowColor)
+      .Field("textColor", &UiDropdown::textColor);
+}
 
 }  // namespace engine

@@ -16,6 +16,7 @@ class UiDropdownList;
 // it and closes the list, a click beside the list closes it.
 class UiDropdown : public UiPointerHandler {
  public:
+  static void DeclareType();
   Ref<UiText> captionText;
   std::vector<std::string> options;
   int visibleRows = 5;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
@@ -126,6 +127,14 @@ void UiDropdownList::OnDrag(PointerEventData& data) {
 
 void UiDropdownItem::OnPointerClick(PointerEventData&) {
   if (UiDropdownList* owner = list.Get()) owner->Choose(row);
+}
+
+void UiDropdownList::DeclareType() {
+  Reflect<UiDropdownList>("UiDropdownList").Base<UiPointerHandler>();
+}
+
+void UiDropdownItem::DeclareType() {
+  Reflect<UiDropdownItem>("UiDropdownItem").Base<UiPointerHandler>().Field("row", &UiDropdownItem::row);
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@ class UiText;
 // with a panel of rows under the drop-down. Dragging moves the rows by whole options.
 class UiDropdownList : public UiPointerHandler {
  public:
+  static void DeclareType();
   // Builds the list's objects for `owner` on its canvas.
   static UiDropdownList* Open(UiDropdown& owner);
 
@@ -40,6 +41,7 @@ class UiDropdownList : public UiPointerHandler {
 // One row of an open list: a click chooses its option.
 class UiDropdownItem : public UiPointerHandler {
  public:
+  static void DeclareType();
   Ref<UiDropdownList> list;
   int row = 0;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/input/input.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/ui_canvas.h"
@@ -125,6 +126,12 @@ void UiEventSystem::Release(PointerEventData& data, Vector2 screenPoint, bool ca
     if (UiPointerHandler* dragged = data.dragged.Get()) dragged->OnEndDrag(data);
   }
   data.fingerId = -1;
+}
+
+void UiEventSystem::DeclareType() {
+  Reflect<UiEventSystem>("UiEventSystem")
+      .Base<Behaviour>()
+      .Field("dragThreshold", &UiEventSystem::dragThreshold);
 }
 
 }  // namespace engine

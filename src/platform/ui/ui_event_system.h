@@ -14,6 +14,7 @@ class UiGraphic;
 // live only the oldest one dispatches, so that no touch is handled twice.
 class UiEventSystem : public Behaviour {
  public:
+  static void DeclareType();
   float dragThreshold = 10.0f;
 
   // The topmost touchable graphic under a screen point, and its canvas; none when there is none.

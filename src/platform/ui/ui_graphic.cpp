@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/transform.h"
 
 namespace engine {
@@ -71,6 +72,13 @@ void UiGraphic::CollectDraws(DrawContext& context) {
   item.model = RenderMatrix();
   item.tint = color;
   Submit(context, item, Vector3(item.model * Vector4(mesh_->GetBounds().center, 1.0f)));
+}
+
+void UiGraphic::DeclareType() {
+  Reflect<UiGraphic>("UiGraphic")
+      .Base<Renderer>()
+      .Field("color", &UiGraphic::color)
+      .Field("raycastTarget", &UiGraphic::raycastTarget);
 }
 
 }  // namespace engine

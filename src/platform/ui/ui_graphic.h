@@ -26,6 +26,7 @@ struct UiQuads {
 // It takes touches inside its rectangle when `raycastTarget` is set.
 class UiGraphic : public Renderer {
  public:
+  static void DeclareType();
   Color color = Color::White();
   bool raycastTarget = true;
 

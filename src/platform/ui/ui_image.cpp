@@ -1,5 +1,6 @@
 #include "platform/ui/ui_image.h"
 
+#include "platform/reflect/type_registry.h"
 #include "platform/render/material.h"
 #include "platform/render/texture.h"
 
@@ -21,6 +22,10 @@ const Texture* UiImage::DrawTexture() const {
   if (sprite && sprite->GetTexture()) return sprite->GetTexture().get();
   static const std::shared_ptr<Texture> white = Texture::White();
   return white.get();
+}
+
+void UiImage::DeclareType() {
+  Reflect<UiImage>("UiImage").Base<UiGraphic>().Field("sprite", &UiImage::sprite);
 }
 
 }  // namespace engine

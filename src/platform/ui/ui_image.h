@@ -9,6 +9,7 @@ namespace engine {
 // A sprite stretched over its rectangle, tinted by `color`; a plain colour without a sprite.
 class UiImage : public UiGraphic {
  public:
+  static void DeclareType();
   std::shared_ptr<Sprite> sprite;
 
  protected:

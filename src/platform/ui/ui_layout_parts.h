@@ -7,6 +7,7 @@ namespace engine {
 // object, with `spacing` between them; with `fitHeight` the object is as tall as the stack.
 class UiVerticalStack : public Component {
  public:
+  static void DeclareType();
   float spacing = 0.0f;
   bool fitHeight = true;
 };
@@ -15,6 +16,7 @@ class UiVerticalStack : public Component {
 // framed picture's frame stays clear), and take touches only there.
 class UiRectMask : public Component {
  public:
+  static void DeclareType();
   float padding = 0.0f;
 };
 

@@ -30,6 +30,7 @@ struct PointerEventData {
 // the topmost graphic under the finger.
 class UiPointerHandler : public Behaviour {
  public:
+  static void DeclareType();
   virtual bool HandlesPress() const { return false; }
   virtual bool HandlesDrag() const { return false; }
 

@@ -11,6 +11,7 @@ namespace engine {
 // point. The canvas's layout pass works out where it is (canvas units, y up from the bottom).
 class UiRect : public Component {
  public:
+  static void DeclareType();
   Vector2 anchorMin{0.5f, 0.5f};
   Vector2 anchorMax{0.5f, 0.5f};
   Vector2 pivot{0.5f, 0.5f};

@@ -1,6 +1,7 @@
 #include "platform/ui/ui_scroll_view.h"
 
 #include "platform/math/vector_math.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_scrollbar.h"
 
@@ -39,6 +40,13 @@ void UiScrollView::LateUpdate() {
   const float range = MaxY() - MinY();
   // The top of the content shows at the top of the bar.
   bar->SetValue(range > 0 ? 1.0f - (rect->anchoredPosition.y - MinY()) / range : 1.0f);
+}
+
+void UiScrollView::DeclareType() {
+  Reflect<UiScrollView>("UiScrollView")
+      .Base<UiPointerHandler>()
+      .Field("content", &UiScrollView::content)
+      .Field("verticalScrollbar", &UiScrollView::verticalScrollbar);
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@ class UiScrollbar;
 // where the content is.
 class UiScrollView : public UiPointerHandler {
  public:
+  static void DeclareType();
   Ref<UiRect> content;
   Ref<UiScrollbar> verticalScrollbar;
 

@@ -1,6 +1,7 @@
 #include "platform/ui/ui_scrollbar.h"
 
 #include "platform/math/vector_math.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/ui/ui_rect.h"
 
 namespace engine {
@@ -26,6 +27,15 @@ void UiScrollbar::Apply() {
   rect->anchorMax[1 - axis] = 1.0f;
   rect->sizeDelta = Vector2(0.0f);
   rect->anchoredPosition = Vector2(0.0f);
+}
+
+void UiScrollbar::DeclareType() {
+  Reflect<UiScrollbar>("UiScrollbar")
+      .Base<Component>()
+      .Field("handle", &UiScrollbar::handle)
+      .Field("vertical", &UiScrollbar::vertical)
+      .Field("size", &UiScrollbar::size_)
+      .Field("value", &UiScrollbar::value_);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@ class UiRect;
 // the bottom end). It shows a share: a download's progress, a scroll view's position.
 class UiScrollbar : public Component {
  public:
+  static void DeclareType();
   Ref<UiRect> handle;
   bool vertical = false;
 
@@ -24,8 +25,6 @@ class UiScrollbar : public Component {
   void Apply();
   float size_ = 0.2f;
   float value_ = 0.0f;
-
-  friend void RegisterUiTypes();
 };
 
 }  // namespace engine

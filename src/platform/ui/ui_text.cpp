@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/reflect/type_registry.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 
@@ -161,6 +162,19 @@ void UiText::BuildQuads(UiQuads& quads) const {
 const Texture* UiText::DrawTexture() const {
   const Font* active = ActiveFont();
   return active && active->Atlas() ? active->Atlas().get() : nullptr;
+}
+
+void UiText::DeclareType() {
+  Reflect<UiText>("UiText")
+      .Base<UiGraphic>()
+      .Field("text", &UiText::text)
+      .Field("font", &UiText::font)
+      .Field("bold", &UiText::bold)
+      .Field("fontSize", &UiText::fontSize)
+      .Field("lineSpacing", &UiText::lineSpacing)
+      .Field("alignment", &UiText::alignment)
+      .Field("wrap", &UiText::wrap)
+      .Field("fitHeight", &UiText::fitHeight);
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@ namespace engine {
 // tall as the wrapped text.
 class UiText : public UiGraphic {
  public:
+  static void DeclareType();
   std::string text;
   std::shared_ptr<Font> font;
   bool bold = false;

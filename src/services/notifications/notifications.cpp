@@ -8,6 +8,7 @@
 #include "data/data_manager.h"
 #include "platform/base/global_state.h"
 #include "platform/base/log.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/store/key_value_store.h"
 
 namespace {
@@ -144,3 +145,7 @@ void Notifications::OnResume() {
 }
 
 void Notifications::OnWillQuit() { willQuit = true; }
+
+void Notifications::DeclareType() {
+  engine::Reflect<Notifications>("Notifications").Base<engine::Behaviour>();
+}

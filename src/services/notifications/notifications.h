@@ -14,6 +14,7 @@
 class Notifications final : public Vexlo::Notifications::Internal::NotificationsBase<Notifications>,
                             public LocalNotificationSink {
  public:
+  static void DeclareType();
   static constexpr const char* DefaultChannelId = "defaultChannel";
   static constexpr const char* AndroidStatusString = "It's been a while";
   static constexpr const char* iOSAskedForNotifsPrefsKey = "iOSAskedForNotifs";

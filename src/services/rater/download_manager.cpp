@@ -3,6 +3,7 @@
 #include "platform/base/log.h"
 #include "platform/net/reachability.h"
 #include "platform/net/web_requests.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "platform/time/game_time.h"
@@ -43,6 +44,11 @@ engine::Routine DownloadManager::Download(std::string url, Callback onSuccess, C
   // Dropping the request cancels it when it still runs.
   request.reset();
   engine::World::Get().Destroy(&gameObject());
+}
+
+void DownloadManager::DeclareType() {
+  engine::Reflect<Vexlo::Rater::Controller::DownloadManager>("DownloadManager")
+      .Base<engine::Behaviour>();
 }
 
 }  // namespace Vexlo::Rater::Controller

@@ -10,6 +10,7 @@ namespace Vexlo::Rater::Controller {
 // A one-shot text download on its own persistent object, with a five-second budget of real time.
 class DownloadManager : public engine::Behaviour {
  public:
+  static void DeclareType();
   static constexpr const char* Tag = "[DownloadManager] ";
   static constexpr double kBudgetSeconds = 5.0;
   using Callback = std::function<void(const std::string&)>;

@@ -3,6 +3,7 @@
 #include "core/app/session_info.h"
 #include "frontend/menus/menu_control.h"
 #include "frontend/popups/popup_manager.h"
+#include "platform/reflect/type_registry.h"
 #include "platform/scenes/scene_manager.h"
 
 void StandardRater::Init() {
@@ -39,3 +40,7 @@ void StandardRater::SceneLoaded(const std::string& name) {
 }
 
 void StandardRater::MenuReturnedFromRace() { Show(RaceReturnTrigger); }
+
+void StandardRater::DeclareType() {
+  engine::Reflect<StandardRater>("StandardRater").Base<engine::Behaviour>();
+}

@@ -7,6 +7,7 @@
 // only in the menu scene, and the menu asks for it when it comes back from a finished race.
 class StandardRater final : public Vexlo::Rater::Standard::StandardRaterBase<StandardRater> {
  public:
+  static void DeclareType();
   static constexpr const char* MenuScene = "Menu";
   static constexpr const char* RaceReturnTrigger = "show_apprater_1";
 
