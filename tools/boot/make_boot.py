@@ -11,7 +11,6 @@ Output:
     AdLoader.json                          the overlay template of LoaderAdHack
     Textures/Boot/*.png, Materials/Boot/*  the bar's and the spinner's pictures
 """
-import io
 import json
 import math
 import os
@@ -21,6 +20,7 @@ from PIL import Image, ImageDraw
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
 import generated_files  # noqa: E402
+import png_images  # noqa: E402
 import scene_nodes  # noqa: E402
 
 LAYER = "UI"
@@ -59,17 +59,6 @@ def ring_picture():
     return img
 
 
-def png(image):
-    out = io.BytesIO()
-    image.save(out, format="PNG", optimize=False, compress_level=9)
-    return out.getvalue()
-
-
-def same_pixels(path, image):
-    if not os.path.exists(path):
-        return False
-    with Image.open(path) as old:
-        return old.size == image.size and old.convert("RGBA").tobytes() == image.tobytes()
 
 
 def material(name, texture):
@@ -188,8 +177,7 @@ def main(argv):
     files = {os.path.join(assets, path): content for path, content in texts.items()}
     for path, image in images.items():
         full = os.path.join(assets, path)
-        # Unchanged pixels keep the committed file, whatever the PNG encoder's bytes.
-        files[full] = open(full, "rb").read() if same_pixels(full, image) else png(image)
+        files[full] = png_images.committed_or_png(full, image)
     owned = [os.path.join(assets, "Textures", "Boot"), os.path.join(assets, "Materials", "Boot")]
     return generated_files.sync(files, assets, owned, check, "tools/boot/make_boot.py ASSETS_DIR")
 

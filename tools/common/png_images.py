@@ -5,6 +5,7 @@ bytes; `image_png(image)` and `image_jpeg(image, quality)` take a Pillow image. 
 same for the same pixels, so a tool's --check can compare bytes.
 """
 import io
+import os
 
 from PIL import Image
 
@@ -39,3 +40,16 @@ def png_pixels(data):
     except (OSError, ValueError):
         return None
     return image.width, image.height, image.convert("RGBA").tobytes()
+
+
+def committed_or_png(path, image):
+    """The bytes to write at `path` for `image`: the committed file when it holds the same pixels
+    (whatever encoder wrote it), else the image freshly encoded."""
+    if os.path.exists(path):
+        with Image.open(path) as old:
+            if old.size == image.size and old.convert("RGBA").tobytes() == image.convert("RGBA").tobytes():
+                with open(path, "rb") as f:
+                    return f.read()
+    out = io.BytesIO()
+    image.save(out, format="PNG", optimize=False, compress_level=9)
+    return out.getvalue()

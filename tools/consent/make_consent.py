@@ -12,7 +12,6 @@ Output:
     Prefabs/Consent/PolicyParagraph.json   one paragraph of the downloaded policy
     Textures/Consent/ConsentAtlas.png + Atlases/Consent.json   the pictures
 """
-import io
 import json
 import os
 import sys
@@ -23,6 +22,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "common"))
 sys.path.insert(0, os.path.join(HERE, "..", "menu"))
 import generated_files  # noqa: E402
+import png_images  # noqa: E402
 import menu_art as art  # noqa: E402
 
 ATLAS = "Atlases/Consent"
@@ -193,17 +193,6 @@ def dumps(node):
     return json.dumps(node, indent=2) + "\n"
 
 
-def png(img):
-    out = io.BytesIO()
-    img.save(out, format="PNG", optimize=False, compress_level=9)
-    return out.getvalue()
-
-
-def same_pixels(path, img):
-    if not os.path.exists(path):
-        return False
-    with Image.open(path) as old:
-        return old.size == img.size and old.convert("RGBA").tobytes() == img.tobytes()
 
 
 def main(argv):
@@ -221,7 +210,7 @@ def main(argv):
         os.path.join(assets, "Atlases/Consent.json"): dumps({"texture": TEXTURE, "pixelsPerUnit": 100, "sprites": rects}),
     }
     full = os.path.join(assets, TEXTURE + ".png")
-    files[full] = open(full, "rb").read() if same_pixels(full, sheet) else png(sheet)
+    files[full] = png_images.committed_or_png(full, sheet)
     owned = [os.path.join(assets, "Prefabs", "Consent"), os.path.join(assets, "Textures", "Consent")]
     return generated_files.sync(files, assets, owned, check, "tools/consent/make_consent.py ASSETS_DIR")
 

@@ -15,7 +15,6 @@ Output:
 A new pane, popup or lock is a line in the source; the builders below know how a button, a
 panel, a label or a top bar is made.
 """
-import io
 import json
 import math
 import os
@@ -28,6 +27,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import campaign_screens as campaign  # noqa: E402
 import car_screens as cars  # noqa: E402
 import generated_files  # noqa: E402
+import png_images  # noqa: E402
 import menu_art as art  # noqa: E402
 import scene_nodes  # noqa: E402
 import shop_screen as shop  # noqa: E402
@@ -162,11 +162,6 @@ def track_paths(scene):
     routes = [[part["index"] - 1 for part in v.get("pathParts", [])] for v in fields.get("pathVariants", [])]
     return pieces, routes
 
-
-def png(image):
-    out = io.BytesIO()
-    image.save(out, format="PNG", optimize=False, compress_level=9)
-    return out.getvalue()
 
 
 def atlas_json(texture, sprites):
@@ -608,12 +603,6 @@ def make(assets):
     return texts, images
 
 
-def same_pixels(path, image):
-    if not os.path.exists(path):
-        return False
-    with Image.open(path) as old:
-        return old.size == image.size and old.convert("RGBA").tobytes() == image.tobytes()
-
 
 def main(argv):
     if len(argv) < 2:
@@ -624,8 +613,7 @@ def main(argv):
     files = {os.path.join(assets, path): content for path, content in texts.items()}
     for path, image in images.items():
         full = os.path.join(assets, path)
-        # Unchanged pixels keep the committed file, whatever the PNG encoder's bytes.
-        files[full] = open(full, "rb").read() if same_pixels(full, image) else png(image)
+        files[full] = png_images.committed_or_png(full, image)
     owned = [os.path.join(assets, "Prefabs", "Popups"), os.path.join(assets, "Textures", "Menu")]
     return generated_files.sync(files, assets, owned, check, "tools/menu/make_menu.py ASSETS_DIR")
 
