@@ -57,7 +57,7 @@ bool Loader::IsVisible() { return instance && !instance->isHiding; }
 
 void Loader::OnCreate() {
   instance.Reset(this);
-  BootScreen::present = BootScreen::visible = true;
+  BootScreen::visible = true;
   SessionInfo::AddSession(false);
   if (bar) {
     bar->Init();
@@ -187,7 +187,7 @@ void Loader::Hide() {
 void Loader::Autodestroy() {
   if (destroyed) return;
   destroyed = true;
-  BootScreen::present = BootScreen::visible = false;
+  BootScreen::visible = false;
   engine::Fire(BootScreen::LoaderHidden);
   engine::Destroy(&gameObject());
 }
@@ -200,7 +200,7 @@ void Loader::OnDestroy() {
   PrivacyPolicy::onClosed.Remove(this, &Loader::PrivacyPolicyClosed);
   if (instance == this) {
     instance.Reset();
-    BootScreen::present = BootScreen::visible = false;
+    BootScreen::visible = false;
   }
 }
 

@@ -2,14 +2,13 @@
 
 #include "platform/base/global_state.h"
 
-bool BootScreen::present = false;
 bool BootScreen::visible = false;
 engine::Event<> BootScreen::LoaderWillHide;
 engine::Event<> BootScreen::LoaderHidden;
 
 namespace {
 const engine::GlobalState::SignUp reset([] {
-  BootScreen::present = BootScreen::visible = false;
+  BootScreen::visible = false;
   BootScreen::LoaderWillHide.Clear();
   BootScreen::LoaderHidden.Clear();
 });

@@ -4,8 +4,6 @@
 // The boot loading screen as the menus see it (the loader itself lives in the start-up folder
 // above them): whether it is on screen, and its two events, each raised once per launch.
 struct BootScreen {
-  // The loader exists.
-  static bool present;
   // The loader exists and has not begun to hide.
   static bool visible;
   // The loader begins to hide.

@@ -95,7 +95,7 @@ TEST_F(MusicControllerTest, APlaylistOrderWrapsAroundAfterItsLastEntry) {
 }
 
 TEST_F(MusicControllerTest, UnderTheBootLoadingScreenTheFirstTrackWaitsForItToHide) {
-  BootScreen::present = BootScreen::visible = true;
+  BootScreen::visible = true;
   Make({Clip(0.5f), Clip(0.3f)}, {0, 1});
   Seconds(2.0f);
   EXPECT_FALSE(source->IsPlaying());

@@ -69,7 +69,7 @@ TEST_F(BootTest, AFirstStartWithTheAgeGateOnAsksForTheBirthDateThenOpensTheMenu)
   ASSERT_EQ(events.frames.size(), 2u);
   EXPECT_EQ(events.frames[0], events.frames[1]) << "both in the same frame";
   EXPECT_FALSE(Loader::IsVisible());
-  EXPECT_FALSE(BootScreen::present);
+  EXPECT_FALSE(BootScreen::visible) << "the menus see no loader";
 }
 
 TEST_F(BootTest, ASecondStartGoesStraightFromTheBootToTheMenu) {
