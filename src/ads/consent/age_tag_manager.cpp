@@ -8,6 +8,7 @@
 #include "ads/parameters/ad_document_limits.h"
 #include "ads/parameters/ad_parameters.h"
 #include "ads/parameters/log_safe_text.h"
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/net/web_requests.h"
 #include "platform/store/key_value_store.h"
@@ -23,6 +24,9 @@ std::optional<AgeTagConfig>& InForce() {
   return config;
 }
 bool configSet = false;
+
+// The settings in force are the process's; every test starts as a new launch does.
+const engine::GlobalState::SignUp reset([] { AgeTagManager::Reset(); });
 
 void UpperCaseRating(std::optional<AgeTagConfig>& config) {
   if (!config || !config->ESRB) return;

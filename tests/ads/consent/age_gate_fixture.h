@@ -30,12 +30,10 @@ class AgeGateTest : public testing_support::EngineTest {
     savedDataDir_ = engine::AppPaths::DataDir();
     engine::AppPaths::SetDataDir(dataDir_.string());
     engine::Store::Install(std::make_unique<engine::MemoryKeyValueStore>());
-    AgeTagManager::Reset();
     web_.Start();
   }
   void TearDown() override {
     web_.Stop();
-    AgeTagManager::Reset();
     engine::AppPaths::SetDataDir(savedDataDir_);
     EngineTest::TearDown();
   }

@@ -42,7 +42,6 @@ class ConsentScreenTest : public testing_support::EngineTest {
     savedDataDir_ = engine::AppPaths::DataDir();
     engine::AppPaths::SetDataDir(folder_.Path().string());
     engine::Store::Install(std::make_unique<engine::MemoryKeyValueStore>());
-    AgeTagManager::Reset();
     AdHelper::Reset();
     web_.Start();
     engine::World::Get().AddSystem(&engine::InputSystem::Get());
@@ -56,7 +55,6 @@ class ConsentScreenTest : public testing_support::EngineTest {
   void TearDown() override {
     engine::World::Get().RemoveSystem(&engine::InputSystem::Get());
     web_.Stop();
-    AgeTagManager::Reset();
     AdHelper::Reset();
     engine::AppPaths::SetDataDir(savedDataDir_);
     EngineTest::TearDown();

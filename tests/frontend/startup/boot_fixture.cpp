@@ -38,8 +38,6 @@ void BootTest::SetUp() {
   dataDir_ = std::make_unique<testing_support::TempDir>("velmo-boot");
   engine::AppPaths::SetDataDir(dataDir_->Path().string());
   engine::World::Get().AddSystem(&pump_);
-  // The age gate's settings in force are the process's; each launch starts without them.
-  AgeTagManager::Reset();
   ASSERT_TRUE(engine::Physics::LoadSettings("ProjectSettings/Physics"));
   engine::Platform::Set(engine::RuntimePlatform::Editor);
   InstallAdPolicies();
@@ -50,7 +48,6 @@ void BootTest::TearDown() {
   engine::WebRequests::SetSettings(engine::WebRequestSettings{});
   Reachability::SetOverride(std::nullopt);
   engine::World::Get().RemoveSystem(&pump_);
-  AgeTagManager::Reset();
   FrontendTest::TearDown();
   engine::AppPaths::SetDataDir(savedDataDir_);
   dataDir_.reset();
