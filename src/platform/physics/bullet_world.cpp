@@ -13,6 +13,7 @@ BulletWorld::BulletWorld()
                                                        config_.get())),
       filter_(std::make_unique<BroadphaseFilter>()),
       empty_(std::make_unique<btEmptyShape>()) {
+  dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, TRIANGLE_SHAPE_PROXYTYPE, &boxTriangle_);
   solver_->setRandSeed(0);
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
   // Static objects are moved by hand and their bounds refreshed then.

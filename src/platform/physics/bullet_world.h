@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/physics/box_triangle_algorithm.h"
 #include "platform/physics/collision_filter.h"
 #include "platform/physics/ray_targets.h"
 
@@ -36,6 +37,7 @@ class BulletWorld {
   void WakeTouching(const btCollisionObject* object);
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  BoxTriangleAlgorithm::CreateFunc boxTriangle_;
   std::unique_ptr<FilteringDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
