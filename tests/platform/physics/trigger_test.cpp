@@ -2,6 +2,7 @@
 
 #include "physics_test_support.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/mesh_collider.h"
 #include "platform/scene/world.h"
 
 namespace physics_test {
@@ -100,6 +101,68 @@ TEST_F(TriggerTest, ADestroyedTriggerPartnerEndsNothingAndCrashesNothing) {
   EXPECT_TRUE(Filter("TriggerExit", "Gate", "Ball").empty());
   EXPECT_EQ(Filter("TriggerStay", "Gate", "Ball").size(), 2u);
 }
+
+// A static block made of triangles, 2 units on a side, centred at the origin.
+GameObject* MeshBlock(const std::string& name) {
+  auto mesh = std::make_shared<engine::MeshData>();
+  for (int i = 0; i < 8; ++i) mesh->positions.push_back({(i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f});
+  mesh->indices = {0, 1, 2, 1, 3, 2, 4, 6, 5, 5, 6, 7, 0, 4, 1, 1, 4, 5,
+                   2, 3, 6, 3, 7, 6, 0, 2, 4, 2, 6, 4, 1, 5, 3, 3, 5, 7};
+  GameObject* block = GameObject::Create(name);
+  block->AddComponent<engine::MeshCollider>()->SetMesh(std::move(mesh));
+  block->AddComponent<Recorder>();
+  return block;
+}
+
+struct PassCase {
+  const char* name;
+  float height;      // of the trigger's centre; the block's top is at 1
+  const char* pattern;  // as the block hears it; empty: passes clear
+  int overlapSteps;     // from the first enter to the last exit
+};
+
+class TriggerOverMeshTest : public TriggerTest, public ::testing::WithParamInterface<PassCase> {};
+
+// A car's trigger box, on a kinematic body, driven through or over a block of triangles: both
+// sides hear the overlap begin, last and end in the steps the shapes overlap.
+TEST_P(TriggerOverMeshTest, ATriggerBoxPassingAMeshEntersStaysAndExits) {
+  MeshBlock("Block");
+  GameObject* car = GameObject::Create("Car");
+  car->transform().SetPosition(Vector3(-5.1f, GetParam().height, 0));
+  car->AddComponent<Rigidbody>()->SetKinematic(true);
+  car->AddComponent<Mover>();
+  GameObject* sensor = GameObject::Create("Sensor");
+  sensor->transform().SetParent(&car->transform(), false);
+  auto* box = sensor->AddComponent<engine::BoxCollider>();
+  box->SetSize(Vector3(1.0f));
+  box->SetTrigger(true);
+  sensor->AddComponent<Recorder>();
+
+  Steps(60);  // from x = -5.1 to x = 6.9
+  if (std::string(GetParam().pattern).empty()) {
+    EXPECT_TRUE(Recorder::Log().empty());
+    return;
+  }
+  for (const auto& [self, other] : {std::pair{"Block", "Sensor"}, std::pair{"Sensor", "Block"}}) {
+    EXPECT_EQ(Pattern(Recorder::Log(), self, other), GetParam().pattern) << self;
+    const auto enter = Filter("TriggerEnter", self, other);
+    const auto exit = Filter("TriggerExit", self, other);
+    ASSERT_FALSE(enter.empty());
+    ASSERT_EQ(exit.size(), enter.size());
+    EXPECT_NEAR(static_cast<double>(exit.back().frame - enter.front().frame), GetParam().overlapSteps, 1.0) << self;
+  }
+}
+
+// Overlap while |x| < 1.5 (half widths 1 and 0.5) is fifteen steps of 0.2. A mesh is a shell:
+// the box wholly inside it, between its walls, touches nothing.
+INSTANTIATE_TEST_SUITE_P(Heights, TriggerOverMeshTest,
+                         ::testing::Values(PassCase{"Through", 0.0f,
+                                                    "TriggerEnter TriggerStay TriggerExit TriggerEnter TriggerStay "
+                                                    "TriggerExit",
+                                                    15},
+                                           PassCase{"GrazingTheTop", 1.45f, "TriggerEnter TriggerStay TriggerExit", 15},
+                                           PassCase{"Clear", 1.7f, "", 0}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace physics_test
