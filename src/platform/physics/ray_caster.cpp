@@ -10,6 +10,7 @@
 #include "platform/physics/bullet_math.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision_filter.h"
+#include "platform/physics/mesh_ray_grid.h"
 #include "platform/physics/physics_slots.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/game_object.h"
@@ -188,6 +189,7 @@ void TestTargets(const RayTargets& targets, const RayQuery& query, const btVecto
     btBroadphaseProxy* proxy = object.getBroadphaseHandle();
     if (!proxy || !bounds.Crosses(*proxy) || !collector.needsCollision(proxy)) continue;
     if (CastAtBox(object, start, end, collector)) continue;
+    if (target.grid && target.grid->Cast(object, start, end, collector)) continue;
     btCollisionWorld::rayTestSingle(from, to, &object, object.getCollisionShape(), object.getWorldTransform(),
                                     collector);
   }
