@@ -97,6 +97,10 @@ bool Reach(btCollisionWorld& world, const Ray& ray, const RayQuery& query, Vecto
 class BoundsTest {
  public:
   BoundsTest(const btVector3& start, const btVector3& end) : start_(start) {
+    low_ = start;
+    low_.setMin(end);
+    high_ = start;
+    high_.setMax(end);
     btVector3 direction = end - start;
     direction.normalize();
     for (int i = 0; i < 3; ++i) {
@@ -105,14 +109,26 @@ class BoundsTest {
     }
     length_ = direction.dot(end - start);
   }
+  const btVector3& Low() const { return low_; }
+  const btVector3& High() const { return high_; }
   bool Crosses(const btBroadphaseProxy& proxy) const {
-    const btVector3 bounds[2] = {proxy.m_aabbMin, proxy.m_aabbMax};
+    // Bounds clear of the ray's own box cannot cross it: a cheap first look, with room for the
+    // slab test's rounding.
+    const btVector3& min = proxy.m_aabbMin;
+    const btVector3& max = proxy.m_aabbMax;
+    if (high_.x() + kRoom < min.x() || low_.x() - kRoom > max.x() || high_.z() + kRoom < min.z() ||
+        low_.z() - kRoom > max.z() || high_.y() + kRoom < min.y() || low_.y() - kRoom > max.y()) {
+      return false;
+    }
+    const btVector3 bounds[2] = {min, max};
     btScalar entry = 1.0f;
     return btRayAabb2(start_, inverse_, signs_, bounds, entry, 0.0f, length_);
   }
 
  private:
+  static constexpr btScalar kRoom = 0.01f;
   btVector3 start_;
+  btVector3 low_, high_;
   btVector3 inverse_;
   unsigned int signs_[3];
   btScalar length_;
@@ -176,23 +192,31 @@ bool CastAtBox(btCollisionObject& object, const btVector3& start, const btVector
   return true;
 }
 
-// Only the objects with colliders on the query's layers, culled by their bounds.
-void TestTargets(const RayTargets& targets, const RayQuery& query, const btVector3& start, const btVector3& end,
-                 Collector& collector) {
+void TestTarget(const RayTargets::Target& target, const RayQuery& query, const btVector3& start, const btVector3& end,
+                const BoundsTest& bounds, Collector& collector) {
+  if ((target.layers & query.layerMask) == 0) return;
+  btCollisionObject& object = *target.object;
+  btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  if (!proxy || !bounds.Crosses(*proxy) || !collector.needsCollision(proxy)) return;
+  if (CastAtBox(object, start, end, collector)) return;
+  if (target.grid && target.grid->Cast(object, start, end, collector)) return;
   btTransform from = btTransform::getIdentity(), to = btTransform::getIdentity();
   from.setOrigin(start);
   to.setOrigin(end);
+  btCollisionWorld::rayTestSingle(from, to, &object, object.getCollisionShape(), object.getWorldTransform(), collector);
+}
+
+// Only the objects with colliders on the query's layers, culled by their bounds, in the list's
+// order: of two hits at the same distance the first object's counts.
+void TestTargets(RayTargets& targets, const RayQuery& query, const btVector3& start, const btVector3& end,
+                 Collector& collector) {
   const BoundsTest bounds(start, end);
-  for (const RayTargets::Target& target : targets.List()) {
-    if ((target.layers & query.layerMask) == 0) continue;
-    btCollisionObject& object = *target.object;
-    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
-    if (!proxy || !bounds.Crosses(*proxy) || !collector.needsCollision(proxy)) continue;
-    if (CastAtBox(object, start, end, collector)) continue;
-    if (target.grid && target.grid->Cast(object, start, end, collector)) continue;
-    btCollisionWorld::rayTestSingle(from, to, &object, object.getCollisionShape(), object.getWorldTransform(),
-                                    collector);
+  const std::vector<RayTargets::Target>& list = targets.List();
+  if (const std::vector<uint32_t>* near = targets.Near(bounds.Low(), bounds.High())) {
+    for (const uint32_t i : *near) TestTarget(list[i], query, start, end, bounds, collector);
+    return;
   }
+  for (const RayTargets::Target& target : list) TestTarget(target, query, start, end, bounds, collector);
 }
 
 RaycastHit MakeHit(const RawHit& raw, const Vector3& origin, const Vector3& direction, float length) {
@@ -206,7 +230,7 @@ RaycastHit MakeHit(const RawHit& raw, const Vector3& origin, const Vector3& dire
 
 }  // namespace
 
-bool CastRay(btCollisionWorld& world, const RayTargets& targets, const Ray& ray, const RayQuery& query,
+bool CastRay(btCollisionWorld& world, RayTargets& targets, const Ray& ray, const RayQuery& query,
              RaycastHit& hit) {
   Vector3 direction;
   float length;
@@ -218,7 +242,7 @@ bool CastRay(btCollisionWorld& world, const RayTargets& targets, const Ray& ray,
   return true;
 }
 
-void CastRayAll(btCollisionWorld& world, const RayTargets& targets, const Ray& ray, const RayQuery& query,
+void CastRayAll(btCollisionWorld& world, RayTargets& targets, const Ray& ray, const RayQuery& query,
                 std::vector<RaycastHit>& hits) {
   hits.clear();
   Vector3 direction;
