@@ -11,8 +11,9 @@ namespace {
 // Rays that would look at more cells or triangles than this walk Bullet's tree instead.
 constexpr int kMaxCells = 16;
 constexpr size_t kMaxCandidates = 256;
-// At most this many cells per side, and about one cell per triangle.
+// At most this many cells per side, and a few cells per triangle.
 constexpr int kMaxSide = 1024;
+constexpr float kCellsPerTriangle = 4.0f;
 
 // Reports hits as Bullet's cast of a triangle mesh does: the normal turned into the world.
 class HitBridge : public btTriangleRaycastCallback {
@@ -92,7 +93,7 @@ bool MeshRayGrid::Fill() {
   slack_ = (tree->unQuantize(one) - tree->unQuantize(zero)) * btScalar(3);
 
   const float width = std::max(maxX - minX, 1e-3f), depth = std::max(maxZ - minZ, 1e-3f);
-  cellSize_ = std::max(std::sqrt(width * depth / static_cast<float>(triangles)),
+  cellSize_ = std::max(std::sqrt(width * depth / (kCellsPerTriangle * static_cast<float>(triangles))),
                        std::max(width, depth) / static_cast<float>(kMaxSide));
   columns_ = std::clamp(static_cast<int>(std::ceil(width / cellSize_)), 1, kMaxSide);
   rows_ = std::clamp(static_cast<int>(std::ceil(depth / cellSize_)), 1, kMaxSide);

@@ -467,7 +467,6 @@ void PhysicsWorld::SyncPoses() {
       slot.object->setWorldTransform(ToBt(pose.position, pose.rotation));
       bullet_->World().updateSingleAabb(slot.object.get());
       if (!slot.builtTrigger) bullet_->ClearContacts(*slot.object);
-      bullet_->Targets().MarkMoved();
     }
   }
   if (structureDirty_ || attachmentsDirty_) BuildStructure();
@@ -558,7 +557,7 @@ void PhysicsWorld::FixedStep() {
 
 // --- queries and contacts ---
 
-RayTargets& PhysicsWorld::CurrentRayTargets() {
+const RayTargets& PhysicsWorld::CurrentRayTargets() {
   RayTargets& targets = bullet_->Targets();
   if (targets.Stale()) targets.Rebuild(colliders_);
   return targets;

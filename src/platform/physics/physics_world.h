@@ -80,7 +80,7 @@ class PhysicsWorld : public EngineSystem {
   void SnapshotVelocities(float step);
   void WriteBackBodies();
   btCollisionObject* ObjectOf(Collider& collider);
-  RayTargets& CurrentRayTargets();
+  const RayTargets& CurrentRayTargets();
 
   std::unique_ptr<BulletWorld> bullet_;
   std::vector<Collider*> colliders_;

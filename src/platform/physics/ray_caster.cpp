@@ -109,8 +109,6 @@ class BoundsTest {
     }
     length_ = direction.dot(end - start);
   }
-  const btVector3& Low() const { return low_; }
-  const btVector3& High() const { return high_; }
   bool Crosses(const btBroadphaseProxy& proxy) const {
     // Bounds clear of the ray's own box cannot cross it: a cheap first look, with room for the
     // slab test's rounding.
@@ -192,31 +190,23 @@ bool CastAtBox(btCollisionObject& object, const btVector3& start, const btVector
   return true;
 }
 
-void TestTarget(const RayTargets::Target& target, const RayQuery& query, const btVector3& start, const btVector3& end,
-                const BoundsTest& bounds, Collector& collector) {
-  if ((target.layers & query.layerMask) == 0) return;
-  btCollisionObject& object = *target.object;
-  btBroadphaseProxy* proxy = object.getBroadphaseHandle();
-  if (!proxy || !bounds.Crosses(*proxy) || !collector.needsCollision(proxy)) return;
-  if (CastAtBox(object, start, end, collector)) return;
-  if (target.grid && target.grid->Cast(object, start, end, collector)) return;
+// Only the objects with colliders on the query's layers, culled by their bounds.
+void TestTargets(const RayTargets& targets, const RayQuery& query, const btVector3& start, const btVector3& end,
+                 Collector& collector) {
   btTransform from = btTransform::getIdentity(), to = btTransform::getIdentity();
   from.setOrigin(start);
   to.setOrigin(end);
-  btCollisionWorld::rayTestSingle(from, to, &object, object.getCollisionShape(), object.getWorldTransform(), collector);
-}
-
-// Only the objects with colliders on the query's layers, culled by their bounds, in the list's
-// order: of two hits at the same distance the first object's counts.
-void TestTargets(RayTargets& targets, const RayQuery& query, const btVector3& start, const btVector3& end,
-                 Collector& collector) {
   const BoundsTest bounds(start, end);
-  const std::vector<RayTargets::Target>& list = targets.List();
-  if (const std::vector<uint32_t>* near = targets.Near(bounds.Low(), bounds.High())) {
-    for (const uint32_t i : *near) TestTarget(list[i], query, start, end, bounds, collector);
-    return;
+  for (const RayTargets::Target& target : targets.List()) {
+    if ((target.layers & query.layerMask) == 0) continue;
+    btCollisionObject& object = *target.object;
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy || !bounds.Crosses(*proxy) || !collector.needsCollision(proxy)) continue;
+    if (CastAtBox(object, start, end, collector)) continue;
+    if (target.grid && target.grid->Cast(object, start, end, collector)) continue;
+    btCollisionWorld::rayTestSingle(from, to, &object, object.getCollisionShape(), object.getWorldTransform(),
+                                    collector);
   }
-  for (const RayTargets::Target& target : list) TestTarget(target, query, start, end, bounds, collector);
 }
 
 RaycastHit MakeHit(const RawHit& raw, const Vector3& origin, const Vector3& direction, float length) {
@@ -230,7 +220,7 @@ RaycastHit MakeHit(const RawHit& raw, const Vector3& origin, const Vector3& dire
 
 }  // namespace
 
-bool CastRay(btCollisionWorld& world, RayTargets& targets, const Ray& ray, const RayQuery& query,
+bool CastRay(btCollisionWorld& world, const RayTargets& targets, const Ray& ray, const RayQuery& query,
              RaycastHit& hit) {
   Vector3 direction;
   float length;
@@ -242,7 +232,7 @@ bool CastRay(btCollisionWorld& world, RayTargets& targets, const Ray& ray, const
   return true;
 }
 
-void CastRayAll(btCollisionWorld& world, RayTargets& targets, const Ray& ray, const RayQuery& query,
+void CastRayAll(btCollisionWorld& world, const RayTargets& targets, const Ray& ray, const RayQuery& query,
                 std::vector<RaycastHit>& hits) {
   hits.clear();
   Vector3 direction;

@@ -10,9 +10,9 @@ class btCollisionWorld;
 namespace engine {
 
 // `targets` must be current for the world.
-bool CastRay(btCollisionWorld& world, RayTargets& targets, const Ray& ray, const RayQuery& query,
+bool CastRay(btCollisionWorld& world, const RayTargets& targets, const Ray& ray, const RayQuery& query,
              RaycastHit& hit);
-void CastRayAll(btCollisionWorld& world, RayTargets& targets, const Ray& ray, const RayQuery& query,
+void CastRayAll(btCollisionWorld& world, const RayTargets& targets, const Ray& ray, const RayQuery& query,
                 std::vector<RaycastHit>& hits);
 
 }  // namespace engine
