@@ -11,9 +11,10 @@ namespace {
 // Rays that would look at more cells or triangles than this walk Bullet's tree instead.
 constexpr int kMaxCells = 16;
 constexpr size_t kMaxCandidates = 256;
-// At most this many cells per side, and a few cells per triangle.
+// At most this many cells per side, and about one cell per triangle: four per triangle take
+// 0.4 MiB more on the city track for 7% fewer instructions.
 constexpr int kMaxSide = 1024;
-constexpr float kCellsPerTriangle = 4.0f;
+constexpr float kCellsPerTriangle = 1.0f;
 
 // Reports hits as Bullet's cast of a triangle mesh does: the normal turned into the world.
 class HitBridge : public btTriangleRaycastCallback {
