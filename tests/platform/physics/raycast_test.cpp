@@ -211,10 +211,14 @@ TEST_F(RaycastTest, MovedStaticCollidersAreHitWhereTheyAreAfterASync) {
   EXPECT_NEAR(hit.distance, 49.5f, 1e-3f);
 }
 
-// Short rays look only at the still objects near them; one moved by a script is found where it
-// went, in whatever part of the world, and no longer where it was.
-TEST_F(RaycastTest, ShortRaysMeetStillCollidersWhereTheyWereMovedTo) {
-  GameObject* plate = Box("Plate", Vector3(0, 3, 0), Vector3(4, 0.5f, 4));
+// A still mesh moved by a script is met where it went, turned with it, and no longer where it was.
+TEST_F(RaycastTest, ShortRaysMeetStillMeshesWhereTheyWereMovedTo) {
+  auto square = std::make_shared<engine::MeshData>();
+  square->positions = {{-2, 0.25f, -2}, {2, 0.25f, -2}, {-2, 0.25f, 2}, {2, 0.25f, 2}};
+  square->indices = {0, 2, 3, 0, 3, 1};
+  GameObject* plate = GameObject::Create("Plate");
+  plate->AddComponent<engine::MeshCollider>()->SetMesh(square);
+  plate->transform().SetPosition(Vector3(0, 3, 0));
   plate->SetLayer(kTrack);
   const RayQuery track{2.0f, 1u << kTrack};
   RaycastHit hit;
@@ -222,6 +226,7 @@ TEST_F(RaycastTest, ShortRaysMeetStillCollidersWhereTheyWereMovedTo) {
   EXPECT_EQ(hit.collider->gameObject().Name(), "Plate");
   for (const Vector3& place : {Vector3(300, 3, -200), Vector3(-250, 3, 280), Vector3(1, 3, 0)}) {
     plate->transform().SetPosition(place);
+    plate->transform().SetRotation(engine::Quaternion(glm::radians(Vector3(0, place.x, 0))));
     Steps(1);
     ASSERT_TRUE(Physics::Raycast(Ray(place + Vector3(0, 1.5f, 0), Vector3(0, -1, 0)), hit, track));
     EXPECT_EQ(hit.collider->gameObject().Name(), "Plate");
