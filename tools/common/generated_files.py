@@ -3,8 +3,12 @@
 `sync(files, root, owned_folders, check, tool)` takes {path: bytes or text}. In the folders the
 tool owns, a file it no longer makes is removed (or, with check, reported); a file whose content
 differs is written (or reported). Returns the exit code: 1 when a check found stale files.
+Mesh caches beside OBJ files belong to tools/meshes/make_mesh_caches.py, whichever tool owns
+the folder.
 """
 import os
+
+FOREIGN_SUFFIXES = (".obj.mesh",)
 
 
 def sync(files, root, owned_folders, check, tool):
@@ -13,7 +17,7 @@ def sync(files, root, owned_folders, check, tool):
         for dirpath, _, names in os.walk(folder):
             for name in names:
                 path = os.path.join(dirpath, name)
-                if path in files:
+                if path in files or name.endswith(FOREIGN_SUFFIXES):
                     continue
                 if check:
                     stale.append(os.path.relpath(path, root) + " (not made any more)")

@@ -15,7 +15,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/resources/json_asset.h"
-#include "platform/resources/mesh_data.h"
+#include "platform/resources/mesh_cache.h"
 #include "platform/scene/register_types.h"
 
 namespace engine {
@@ -67,15 +67,8 @@ void RegisterRenderResources() {
     return material;
   });
   Resources::RegisterLoader<Mesh>({".obj"}, [](const std::string& file, const std::string& path) {
-    auto text = Resources::ReadFile(file);
-    if (!text) return std::shared_ptr<Mesh>();
-    std::string reason;
-    auto data = ParseObj(*text, &reason);
-    if (!data) {
-      Log::Error(Str("[Resources] Mesh ", path, ": ", reason));
-      return std::shared_ptr<Mesh>();
-    }
-    return Mesh::FromData(*data);
+    auto data = LoadMeshFile(file, path);
+    return data ? Mesh::FromData(*data) : std::shared_ptr<Mesh>();
   });
   Resources::RegisterLoader<Sprite>(
       {".png", ".jpg", ".jpeg", ".json"}, [](const std::string& file, const std::string& path) {

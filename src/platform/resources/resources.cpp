@@ -1,10 +1,11 @@
 #include "platform/resources/resources.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/base/app_paths.h"
 #include "platform/base/global_state.h"
@@ -70,12 +71,17 @@ std::string Resources::FindFile(std::string_view path, const std::vector<std::st
 }
 
 std::optional<std::string> Resources::ReadFile(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
   if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return out.str();
+  // In large pieces into a string sized from the file: a stream copy cost as much as reading a mesh.
+  std::string text;
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  if (!error) text.reserve(static_cast<size_t>(size));
+  std::vector<char> piece(size_t{1} << 16);
+  while (const size_t read = std::fread(piece.data(), 1, piece.size(), in.get())) text.append(piece.data(), read);
+  if (std::ferror(in.get())) return std::nullopt;
+  return text;
 }
 
 std::shared_ptr<Resource> Resources::LoadAs(std::type_index type, std::string_view path, bool warn) {
