@@ -5,7 +5,6 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
-#include <vector>
 
 #include "platform/base/app_paths.h"
 #include "platform/base/global_state.h"
@@ -73,13 +72,14 @@ std::string Resources::FindFile(std::string_view path, const std::vector<std::st
 std::optional<std::string> Resources::ReadFile(const std::string& file) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
   if (!in) return std::nullopt;
-  // In large pieces into a string sized from the file: a stream copy cost as much as reading a mesh.
-  std::string text;
+  // Straight into a string of the file's size: a stream copy cost as much as reading a mesh.
   std::error_code error;
   const auto size = std::filesystem::file_size(file, error);
-  if (!error) text.reserve(static_cast<size_t>(size));
-  std::vector<char> piece(size_t{1} << 16);
-  while (const size_t read = std::fread(piece.data(), 1, piece.size(), in.get())) text.append(piece.data(), read);
+  std::string text(error ? 0 : static_cast<size_t>(size), '\0');
+  text.resize(std::fread(text.data(), 1, text.size(), in.get()));
+  // A file that grew since, or one whose size is not known, is read on to its end.
+  char piece[4096];
+  while (const size_t read = std::fread(piece, 1, sizeof piece, in.get())) text.append(piece, read);
   if (std::ferror(in.get())) return std::nullopt;
   return text;
 }
