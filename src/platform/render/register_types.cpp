@@ -68,7 +68,13 @@ void RegisterRenderResources() {
   });
   Resources::RegisterLoader<Mesh>({".obj"}, [](const std::string& file, const std::string& path) {
     auto data = LoadMeshFile(file, path);
-    return data ? Mesh::FromData(*data) : std::shared_ptr<Mesh>();
+    if (!data) return std::shared_ptr<Mesh>();
+    if (!RenderSystem::NothingDraws()) return Mesh::FromData(*data);
+    // What only drawing reads (normals, uvs, colours) a run that draws nothing does not keep.
+    auto shape = std::make_shared<Mesh>();
+    shape->SetVertices(std::move(data->positions));
+    shape->SetTriangles(std::vector<int>(data->indices.begin(), data->indices.end()));
+    return shape;
   });
   Resources::RegisterLoader<Sprite>(
       {".png", ".jpg", ".jpeg", ".json"}, [](const std::string& file, const std::string& path) {
