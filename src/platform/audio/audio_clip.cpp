@@ -1,5 +1,6 @@
 #include "platform/audio/audio_clip.h"
 
+#include "platform/audio/audio_system.h"
 #include "platform/audio/ogg_decoder.h"
 #include "platform/audio/wav_decoder.h"
 #include "platform/base/log.h"
@@ -77,8 +78,11 @@ void RegisterAudioClipLoader() {
         auto bytes = Resources::ReadFile(file);
         if (!bytes) return nullptr;
         const std::string extension = file.substr(file.size() - 4);
-        return AudioClip::Decode(
+        auto clip = AudioClip::Decode(
             std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), extension, path);
+        // With a device that can hear it, decode while loading rather than on a frame that plays it.
+        if (clip && AudioSystem::Get().HasDevice()) clip->Pcm();
+        return clip;
       });
 }
 

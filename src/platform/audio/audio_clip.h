@@ -12,7 +12,8 @@ namespace engine {
 
 // A sound held in memory (WAV or OGG below the resource root, or made in code). An Ogg file
 // whose headers tell its format and length is kept compressed and decoded the first time its
-// samples are read: a run that never hears it (headless) never pays for it.
+// samples are read; the loader decodes at once only when a sound device is open, so a run that
+// never hears it (headless) never pays for it.
 class AudioClip : public Resource {
  public:
   explicit AudioClip(PcmData pcm, std::string name = {});
