@@ -7,9 +7,9 @@
 
 namespace engine {
 
-// A mesh cache is the binary form of an OBJ file, made by tools/meshes/make_mesh_caches.py and
-// kept beside it ("Foo.obj" and "Foo.obj.mesh"). It names the size and CRC-32 of the OBJ it was
-// made from, so a cache left behind by an edited OBJ is not read.
+// A mesh cache is the binary form of an OBJ file, made by the asset tools
+// (tools/common/mesh_cache.py) and kept beside it ("Foo.obj" and "Foo.obj.mesh"). It names the
+// size and CRC-32 of the OBJ it was made from, so a cache left behind by an edited OBJ is not read.
 inline constexpr std::string_view kMeshCacheSuffix = ".mesh";
 
 // The mesh in `cache` if it is whole and was made from `obj`; none, with the reason, otherwise.
