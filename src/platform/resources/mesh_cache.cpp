@@ -44,7 +44,7 @@ uint32_t Crc32(std::string_view bytes) {
 template <typename T>
 void ReadArray(std::string_view bytes, size_t& at, size_t count, std::vector<T>& out) {
   out.resize(count);
-  std::memcpy(static_cast<void*>(out.data()), bytes.data() + at, count * sizeof(T));
+  if (count > 0) std::memcpy(static_cast<void*>(out.data()), bytes.data() + at, count * sizeof(T));
   at += count * sizeof(T);
 }
 

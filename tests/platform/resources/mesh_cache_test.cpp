@@ -31,7 +31,7 @@ void WriteAll(const fs::path& file, const std::string& bytes) {
 // The same arrays bit for bit: the cache must give the race exactly the mesh the OBJ gives.
 void ExpectSameMesh(const MeshData& expected, const MeshData& actual, const std::string& what) {
   auto same = [](const auto& a, const auto& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0;
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
   };
   EXPECT_TRUE(same(expected.positions, actual.positions)) << what << ": positions";
   EXPECT_TRUE(same(expected.normals, actual.normals)) << what << ": normals";
