@@ -2,6 +2,8 @@
 
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 
+#include <algorithm>
+
 namespace engine {
 
 BulletWorld::BulletWorld()
@@ -13,6 +15,7 @@ BulletWorld::BulletWorld()
                                                        config_.get())),
       filter_(std::make_unique<BroadphaseFilter>()),
       empty_(std::make_unique<btEmptyShape>()) {
+  dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, TRIANGLE_SHAPE_PROXYTYPE, &boxTriangle_);
   solver_->setRandSeed(0);
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
   // Static objects are moved by hand and their bounds refreshed then.
@@ -67,6 +70,45 @@ void BulletWorld::ClearContacts(btCollisionObject& object) {
   if (btBroadphaseProxy* proxy = object.getBroadphaseHandle()) {
     broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
   }
+}
+
+void BulletWorld::ClearContacts(std::span<btCollisionObject* const> objects) {
+  if (objects.empty()) return;
+  // Each object carries its place in the list while the pairs are sorted out; what it carried
+  // before comes back at the end.
+  constexpr int kFirstMark = 1 << 24;
+  savedMarks_.clear();
+  for (size_t i = 0; i < objects.size(); ++i) {
+    savedMarks_.push_back(objects[i]->getUserIndex3());
+    if (objects[i]->getUserIndex3() < kFirstMark) objects[i]->setUserIndex3(kFirstMark + static_cast<int>(i));
+  }
+  auto place = [](const btCollisionObject* object) {
+    const int mark = object->getUserIndex3();
+    return mark >= kFirstMark ? mark - kFirstMark : -1;
+  };
+  const int count = dispatcher_->getNumManifolds();
+  for (int i = 0; i < count; ++i) {
+    const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
+    if (place(manifold->getBody0()) < 0 && place(manifold->getBody1()) < 0) continue;
+    manifold->getBody0()->activate();
+    manifold->getBody1()->activate();
+  }
+  // Algorithms go in the order one clean-up per object would free them: the manifolds they
+  // release leave the dispatcher's list in that order, and the solver follows the list.
+  btOverlappingPairCache& cache = *broadphase_->getOverlappingPairCache();
+  btBroadphasePairArray& pairs = cache.getOverlappingPairArray();
+  clearing_.clear();
+  for (int i = 0; i < pairs.size(); ++i) {
+    if (!pairs[i].m_algorithm) continue;
+    const int a = place(static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
+    const int b = place(static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
+    if (a < 0 && b < 0) continue;
+    clearing_.emplace_back(a < 0 ? b : (b < 0 ? a : std::min(a, b)), i);
+  }
+  std::sort(clearing_.begin(), clearing_.end());
+  for (const auto& [object, pair] : clearing_) cache.cleanOverlappingPair(pairs[pair], dispatcher_.get());
+  // Backwards, so that an object listed twice gets back what it carried before the first.
+  for (size_t i = objects.size(); i-- > 0;) objects[i]->setUserIndex3(savedMarks_[i]);
 }
 
 void BulletWorld::ClearAllContacts() {

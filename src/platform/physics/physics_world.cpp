@@ -403,7 +403,7 @@ void PhysicsWorld::PlaceBody(Rigidbody& body, bool teleport) {
   slot.nodeRotation = rotation;
   slot.nodeStamp = Transform::LatestStamp();
   if (teleport && slot.inWorld) {
-    bullet_->ClearContacts(r);
+    posed_.push_back(&r);
     bullet_->World().updateSingleAabb(&r);
     r.activate(true);
   }
@@ -463,9 +463,12 @@ void PhysicsWorld::SyncPoses() {
       slot.pose = pose;
       slot.object->setWorldTransform(ToBt(pose.position, pose.rotation));
       bullet_->World().updateSingleAabb(slot.object.get());
-      if (!slot.builtTrigger) bullet_->ClearContacts(*slot.object);
+      if (!slot.builtTrigger) posed_.push_back(slot.object.get());
     }
   }
+  // Before the structure is rebuilt, while every object listed is still there.
+  bullet_->ClearContacts(posed_);
+  posed_.clear();
   if (structureDirty_ || attachmentsDirty_) BuildStructure();
 }
 

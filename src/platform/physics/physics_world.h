@@ -87,6 +87,8 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Rigidbody*> bodies_;
   std::vector<WheelCollider*> wheels_;
   std::vector<WheelCollider*> probing_;
+  // Objects set to new poses in this sync, whose contacts are cleared at its end.
+  std::vector<btCollisionObject*> posed_;
   bool attachmentsDirty_ = false;
   bool structureDirty_ = false;
   uint64_t stepCount_ = 0;

@@ -4,13 +4,16 @@
 
 #include "physics_test_support.h"
 #include "platform/physics/collider.h"
+#include "platform/math/vector_math.h"
 #include "platform/physics/mesh_collider.h"
+#include "platform/physics/physics_material.h"
 #include "support/log_capture.h"
 
 namespace physics_test {
 namespace {
 
 using engine::MeshData;
+using engine::Quaternion;
 using engine::Physics;
 using engine::RaycastHit;
 using engine::Rigidbody;
@@ -85,6 +88,53 @@ TEST_P(SeamTest, ABodySlidesOverTriangleSeamsWithoutBumping) {
 INSTANTIATE_TEST_SUITE_P(Sliders, SeamTest,
                          ::testing::Values(SlideCase{"SlowBox", false, 5.0f}, SlideCase{"FastBox", false, 30.0f},
                                            SlideCase{"SlowBall", true, 5.0f}, SlideCase{"FastBall", true, 30.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct TurnCase {
+  const char* name;
+  float speed;
+  float degreesPerStep;
+};
+
+class TurnedOnMeshTest : public MeshColliderTest, public ::testing::WithParamInterface<TurnCase> {};
+
+// A car-shaped body (a big box over a frictionless skid plate reaching 0.33 below its origin)
+// pressed onto a triangle road and turned by setting its rotation every step, as the cars
+// steer: each turn drops its contact points, and the fresh ones must hold it on the road
+// without sinking or hopping, over the triangles' seams too.
+TEST_P(TurnedOnMeshTest, ABodyTurnedEveryStepStaysOnTheRoad) {
+  MeshObject("Track", Grid(80, 1.0f));
+  GameObject* car = Box("Car", Vector3(0.3f, 0.4f, -35), Vector3(1.76f, 0.962f, 3.9f), 1150.0f);
+  car->GetComponent<engine::BoxCollider>()->SetCenter(Vector3(0, 0.211f, 0));
+  GameObject* skid = GameObject::Create("SkidPlate");
+  skid->transform().SetParent(&car->transform(), false);
+  auto* plate = skid->AddComponent<engine::BoxCollider>();
+  plate->SetCenter(Vector3(0, -0.18f, 0));
+  plate->SetSize(Vector3(1.56f, 0.3f, 3.5f));
+  plate->SetMaterial(
+      std::make_shared<engine::PhysicsMaterial>("Skid", 0.0f, 0.0f, 0.0f, engine::PhysicsMaterialCombine::Minimum));
+  car->AddComponent<Recorder>();
+  auto* body = car->GetComponent<Rigidbody>();
+  Steps(20);
+  const TurnCase& turn = GetParam();
+  float lowest = 10.0f, highest = -10.0f;
+  for (int i = 0; i < 100; ++i) {
+    const Quaternion rotation = engine::math::Euler(0, turn.degreesPerStep, 0) * car->transform().Rotation();
+    car->transform().SetRotation(rotation);
+    const Vector3 forward = rotation * Vector3(0, 0, 1);
+    body->SetVelocity(Vector3(forward.x * turn.speed, body->Velocity().y - 0.12f, forward.z * turn.speed));
+    Steps(1);
+    lowest = std::min(lowest, car->transform().Position().y);
+    highest = std::max(highest, car->transform().Position().y);
+  }
+  EXPECT_GT(lowest, 0.33f - 0.03f);
+  EXPECT_LT(highest, 0.33f + 0.03f);
+  EXPECT_EQ(Pattern(Recorder::Log(), "Car", "Track"), "CollisionEnter CollisionStay");
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, TurnedOnMeshTest,
+                         ::testing::Values(TurnCase{"InPlace", 0.0f, 2.0f}, TurnCase{"Slow", 8.0f, 0.7f},
+                                           TurnCase{"Fast", 30.0f, 0.3f}, TurnCase{"Straight", 30.0f, 0.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MeshColliderTest, RaysHitTheTrianglesOfAScaledMesh) {
