@@ -13,6 +13,7 @@ packages=(
   libcurl4-openssl-dev   # web requests
   nlohmann-json3-dev     # JSON
   libglm-dev             # vector math
+  zlib1g-dev             # CRC-32 of OBJ files, which ties each mesh cache to its source
   libstb-dev             # images, fonts, ogg decoding
   vorbis-tools           # the music tool encodes the menu music to Ogg Vorbis and decodes it to check it
   python3-numpy          # the music tool's synthesis, the track tool's textures, skies and grade tables

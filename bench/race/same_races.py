@@ -36,6 +36,8 @@ def race_log(velmo, workdir, label, args):
     code, out, lines = race_runs.run(velmo, datadir, args)
     # A wrecked car's repair is stamped with the wall clock.
     lines = [re.sub(r"\d{15,}", "<ticks>", line.replace(datadir, "<data>")) for line in lines]
+    # Builds from different trees read their own assets folder, which the first line names.
+    lines = [line for line in lines if "[App] Assets from" not in line]
     return code, race_runs.stripped(lines)
 
 

@@ -3,11 +3,22 @@
 `sync(files, root, owned_folders, check, tool)` takes {path: bytes or text}. In the folders the
 tool owns, a file it no longer makes is removed (or, with check, reported); a file whose content
 differs is written (or reported). Returns the exit code: 1 when a check found stale files.
+Every OBJ file a tool makes gets its binary mesh cache beside it, made and checked with it.
 """
 import os
 
+import mesh_cache
+
 
 def sync(files, root, owned_folders, check, tool):
+    files = dict(files)
+    for path, content in list(files.items()):
+        if path.endswith(".obj"):
+            data = content if isinstance(content, bytes) else content.encode()
+            try:
+                files[path + ".mesh"] = mesh_cache.cache_bytes(data)
+            except mesh_cache.MeshError as error:
+                raise ValueError(f"{path}: {error}") from None
     stale = []
     for folder in owned_folders:
         for dirpath, _, names in os.walk(folder):

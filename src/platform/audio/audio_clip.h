@@ -1,14 +1,19 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/audio/pcm_data.h"
 #include "platform/resources/resources.h"
 
 namespace engine {
 
-// A sound loaded whole into memory (WAV or OGG below the resource root, or made in code).
+// A sound held in memory (WAV or OGG below the resource root, or made in code). An Ogg file
+// whose headers tell its format and length is kept compressed and decoded the first time its
+// samples are read; the loader decodes at once only when a sound device is open, so a run that
+// never hears it (headless) never pays for it.
 class AudioClip : public Resource {
  public:
   explicit AudioClip(PcmData pcm, std::string name = {});
@@ -21,13 +26,24 @@ class AudioClip : public Resource {
   const std::string& Name() const { return name_; }
   // Seconds.
   float Length() const;
-  int64_t Frames() const { return pcm_.Frames(); }
-  int Channels() const { return pcm_.channels; }
-  int Frequency() const { return pcm_.frequency; }
-  const PcmData& Pcm() const { return pcm_; }
+  int64_t Frames() const { return frames_; }
+  int Channels() const { return channels_; }
+  int Frequency() const { return frequency_; }
+  // Always Frames() frames long.
+  const PcmData& Pcm() const;
+  // False while the samples of a compressed clip are still undecoded.
+  bool Decoded() const { return encoded_.empty(); }
 
  private:
-  PcmData pcm_;
+  AudioClip(std::vector<uint8_t> encoded, int channels, int frequency, int64_t frames, std::string name);
+  void DecodeNow() const;
+
+  // Decoding on first read changes no state anyone can tell apart: Frames() is fixed.
+  mutable PcmData pcm_;
+  mutable std::vector<uint8_t> encoded_;
+  int channels_ = 0;
+  int frequency_ = 0;
+  int64_t frames_ = 0;
   std::string name_;
 };
 

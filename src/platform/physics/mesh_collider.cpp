@@ -11,7 +11,8 @@ namespace engine {
 MeshCollider::MeshCollider() = default;
 
 MeshCollider::~MeshCollider() {
-  // The shape reads the storage.
+  // The shape and the rays' grid read the storage.
+  Slot().rayGrid.reset();
   Slot().object.reset();
   Slot().shape.reset();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/math/vector_math.h"
+#include "platform/physics/mesh_ray_grid.h"
 
 namespace engine {
 
@@ -36,6 +37,8 @@ struct ColliderSlot {
   uint64_t poseStamp = 0;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> object;  // standalone colliders only
+  // Rays' index of a standalone triangle mesh; goes with the shape.
+  std::unique_ptr<MeshRayGrid> rayGrid;
   bool inWorld = false;
   bool badPoseReported = false;
 };

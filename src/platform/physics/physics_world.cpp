@@ -85,6 +85,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
   if (!slot.registered) return;
   if (slot.body && slot.childIndex >= 0) UnbuildBody(*slot.body);
   RemoveStandalone(collider);
+  slot.rayGrid.reset();
   slot.shape.reset();
   slot.registered = false;
   slot.body = nullptr;
@@ -241,6 +242,7 @@ void PhysicsWorld::RemoveStandalone(Collider& collider) {
 void PhysicsWorld::BuildCollider(Collider& collider) {
   ColliderSlot& slot = collider.Slot();
   RemoveStandalone(collider);
+  slot.rayGrid.reset();
   slot.shape.reset();
   slot.shapeDirty = false;
   const bool trigger = collider.IsTrigger();
@@ -260,6 +262,7 @@ void PhysicsWorld::BuildCollider(Collider& collider) {
   if (!slot.shape) return;
   slot.shape->setUserPointer(&collider);
   if (member) return;
+  slot.rayGrid = MeshRayGrid::Build(*slot.shape);
 
   auto object = std::make_unique<btCollisionObject>();
   object->setCollisionShape(slot.shape.get());

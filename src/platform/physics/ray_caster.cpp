@@ -10,6 +10,7 @@
 #include "platform/physics/bullet_math.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision_filter.h"
+#include "platform/physics/mesh_ray_grid.h"
 #include "platform/physics/physics_slots.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/game_object.h"
@@ -96,6 +97,10 @@ bool Reach(btCollisionWorld& world, const Ray& ray, const RayQuery& query, Vecto
 class BoundsTest {
  public:
   BoundsTest(const btVector3& start, const btVector3& end) : start_(start) {
+    low_ = start;
+    low_.setMin(end);
+    high_ = start;
+    high_.setMax(end);
     btVector3 direction = end - start;
     direction.normalize();
     for (int i = 0; i < 3; ++i) {
@@ -105,13 +110,23 @@ class BoundsTest {
     length_ = direction.dot(end - start);
   }
   bool Crosses(const btBroadphaseProxy& proxy) const {
-    const btVector3 bounds[2] = {proxy.m_aabbMin, proxy.m_aabbMax};
+    // Bounds clear of the ray's own box cannot cross it: a cheap first look, with room for the
+    // slab test's rounding.
+    const btVector3& min = proxy.m_aabbMin;
+    const btVector3& max = proxy.m_aabbMax;
+    if (high_.x() + kRoom < min.x() || low_.x() - kRoom > max.x() || high_.z() + kRoom < min.z() ||
+        low_.z() - kRoom > max.z() || high_.y() + kRoom < min.y() || low_.y() - kRoom > max.y()) {
+      return false;
+    }
+    const btVector3 bounds[2] = {min, max};
     btScalar entry = 1.0f;
     return btRayAabb2(start_, inverse_, signs_, bounds, entry, 0.0f, length_);
   }
 
  private:
+  static constexpr btScalar kRoom = 0.01f;
   btVector3 start_;
+  btVector3 low_, high_;
   btVector3 inverse_;
   unsigned int signs_[3];
   btScalar length_;
@@ -188,6 +203,7 @@ void TestTargets(const RayTargets& targets, const RayQuery& query, const btVecto
     btBroadphaseProxy* proxy = object.getBroadphaseHandle();
     if (!proxy || !bounds.Crosses(*proxy) || !collector.needsCollision(proxy)) continue;
     if (CastAtBox(object, start, end, collector)) continue;
+    if (target.grid && target.grid->Cast(object, start, end, collector)) continue;
     btCollisionWorld::rayTestSingle(from, to, &object, object.getCollisionShape(), object.getWorldTransform(),
                                     collector);
   }

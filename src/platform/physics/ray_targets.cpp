@@ -29,7 +29,7 @@ void RayTargets::Rebuild(const std::vector<Collider*>& colliders) {
     const uint32_t layer = 1u << (collider->Slot().layer & 31);
     auto [found, added] = index.try_emplace(object, targets_.size());
     if (added) {
-      targets_.push_back({object, layer});
+      targets_.push_back({object, layer, collider->Slot().object ? collider->Slot().rayGrid.get() : nullptr});
     } else {
       targets_[found->second].layers |= layer;
     }

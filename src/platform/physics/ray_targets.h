@@ -10,12 +10,14 @@ class btCollisionObject;
 namespace engine {
 
 class Collider;
+class MeshRayGrid;
 
 class RayTargets {
  public:
   struct Target {
     btCollisionObject* object;
     uint32_t layers;  // of its solid colliders, as of the last sync
+    const MeshRayGrid* grid;  // a standalone triangle mesh's, or none
   };
 
   // Objects come and go, or a collider changed layer: the list is built again before the next ray.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/log.h"
+#include "platform/render/render_system.h"
 
 #define STBTT_STATIC
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -93,8 +94,9 @@ std::shared_ptr<Font> Font::FromTtf(std::string bytes, const std::string& source
   Image image;
   image.width = width;
   image.height = height;
-  image.rgba.resize(static_cast<size_t>(width) * height * 4);
-  for (int y = 0; y < height; ++y) {
+  // Like every texture of a run that draws nothing, the glyph texture keeps only its size.
+  if (!RenderSystem::NothingDraws()) image.rgba.resize(static_cast<size_t>(width) * height * 4);
+  for (int y = 0; y < height && !image.rgba.empty(); ++y) {
     const unsigned char* row = coverage.data() + static_cast<size_t>(height - 1 - y) * width;
     uint8_t* out = image.rgba.data() + static_cast<size_t>(y) * width * 4;
     for (int x = 0; x < width; ++x) {

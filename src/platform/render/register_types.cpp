@@ -15,7 +15,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/resources/json_asset.h"
-#include "platform/resources/mesh_data.h"
+#include "platform/resources/mesh_cache.h"
 #include "platform/scene/register_types.h"
 
 namespace engine {
@@ -67,15 +67,14 @@ void RegisterRenderResources() {
     return material;
   });
   Resources::RegisterLoader<Mesh>({".obj"}, [](const std::string& file, const std::string& path) {
-    auto text = Resources::ReadFile(file);
-    if (!text) return std::shared_ptr<Mesh>();
-    std::string reason;
-    auto data = ParseObj(*text, &reason);
-    if (!data) {
-      Log::Error(Str("[Resources] Mesh ", path, ": ", reason));
-      return std::shared_ptr<Mesh>();
-    }
-    return Mesh::FromData(*data);
+    auto data = LoadMeshFile(file, path);
+    if (!data) return std::shared_ptr<Mesh>();
+    if (!RenderSystem::NothingDraws()) return Mesh::FromData(*data);
+    // What only drawing reads (normals, uvs, colours) a run that draws nothing does not keep.
+    auto shape = std::make_shared<Mesh>();
+    shape->SetVertices(std::move(data->positions));
+    shape->SetTriangles(std::vector<int>(data->indices.begin(), data->indices.end()));
+    return shape;
   });
   Resources::RegisterLoader<Sprite>(
       {".png", ".jpg", ".jpeg", ".json"}, [](const std::string& file, const std::string& path) {

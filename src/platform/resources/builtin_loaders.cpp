@@ -2,7 +2,7 @@
 
 #include "platform/base/log.h"
 #include "platform/resources/json_asset.h"
-#include "platform/resources/mesh_data.h"
+#include "platform/resources/mesh_cache.h"
 #include "platform/resources/object_template.h"
 
 namespace engine {
@@ -49,14 +49,7 @@ void RegisterBuiltinLoaders() {
         }
         return std::make_shared<ObjectTemplate>(std::move(*json));
       });
-  Resources::RegisterLoader<MeshData>({".obj"}, [](const std::string& file, const std::string& path) {
-    auto text = Resources::ReadFile(file);
-    if (!text) return std::shared_ptr<MeshData>();
-    std::string reason;
-    auto mesh = ParseObj(*text, &reason);
-    if (!mesh) Log::Error(Str("[Resources] Mesh ", path, ": ", reason));
-    return mesh;
-  });
+  Resources::RegisterLoader<MeshData>({".obj"}, LoadMeshFile);
 }
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #include "platform/resources/resources.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
+#include <memory>
 #include <unordered_map>
 
 #include "platform/base/app_paths.h"
@@ -70,12 +70,18 @@ std::string Resources::FindFile(std::string_view path, const std::vector<std::st
 }
 
 std::optional<std::string> Resources::ReadFile(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
   if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return out.str();
+  // Straight into a string of the file's size: a stream copy cost as much as reading a mesh.
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  std::string text(error ? 0 : static_cast<size_t>(size), '\0');
+  text.resize(std::fread(text.data(), 1, text.size(), in.get()));
+  // A file that grew since, or one whose size is not known, is read on to its end.
+  char piece[4096];
+  while (const size_t read = std::fread(piece, 1, sizeof piece, in.get())) text.append(piece, read);
+  if (std::ferror(in.get())) return std::nullopt;
+  return text;
 }
 
 std::shared_ptr<Resource> Resources::LoadAs(std::type_index type, std::string_view path, bool warn) {

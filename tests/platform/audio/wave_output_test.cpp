@@ -6,6 +6,7 @@
 
 #include "audio_test_fixture.h"
 #include "openal_config.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/wav_decoder.h"
 #include "test_sounds.h"
@@ -54,6 +55,21 @@ class WaveOutput : public audio_test::AudioTest {
 
   std::filesystem::path folder_;
 };
+
+// With a device a compressed clip decodes while it loads, not on the frame that first plays it;
+// without one it stays compressed.
+TEST_F(WaveOutput, CompressedClipsDecodeAtLoadOnlyWhenADeviceCanHearThem) {
+  auto heard = engine::Resources::Load<engine::AudioClip>("Music/MenuTheme1");
+  ASSERT_TRUE(heard);
+  EXPECT_TRUE(heard->Decoded());
+  AudioSystem::Get().Shutdown();
+  engine::Resources::ClearCache();
+  auto unheard = engine::Resources::Load<engine::AudioClip>("Music/MenuTheme1");
+  ASSERT_TRUE(unheard);
+  EXPECT_FALSE(unheard->Decoded());
+  EXPECT_EQ(heard->Frames(), unheard->Frames());
+  EXPECT_EQ(heard->Pcm().samples, unheard->Pcm().samples);
+}
 
 TEST_F(WaveOutput, APlayedToneIsMixedForItsLength) {
   AudioSource* source = MakeSource(Tone(0.3f));

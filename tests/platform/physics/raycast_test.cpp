@@ -211,6 +211,43 @@ TEST_F(RaycastTest, MovedStaticCollidersAreHitWhereTheyAreAfterASync) {
   EXPECT_NEAR(hit.distance, 49.5f, 1e-3f);
 }
 
+// A still mesh moved by a script is met where it went, turned with it, and no longer where it was.
+TEST_F(RaycastTest, ShortRaysMeetStillMeshesWhereTheyWereMovedTo) {
+  auto square = std::make_shared<engine::MeshData>();
+  square->positions = {{-2, 0.25f, -2}, {2, 0.25f, -2}, {-2, 0.25f, 2}, {2, 0.25f, 2}};
+  square->indices = {0, 2, 3, 0, 3, 1};
+  GameObject* plate = GameObject::Create("Plate");
+  plate->AddComponent<engine::MeshCollider>()->SetMesh(square);
+  plate->transform().SetPosition(Vector3(0, 3, 0));
+  plate->SetLayer(kTrack);
+  const RayQuery track{2.0f, 1u << kTrack};
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Ray(Vector3(0, 4.5f, 0), Vector3(0, -1, 0)), hit, track));
+  EXPECT_EQ(hit.collider->gameObject().Name(), "Plate");
+  for (const Vector3& place : {Vector3(300, 3, -200), Vector3(-250, 3, 280), Vector3(1, 3, 0)}) {
+    plate->transform().SetPosition(place);
+    plate->transform().SetRotation(engine::Quaternion(glm::radians(Vector3(0, place.x, 0))));
+    Steps(1);
+    ASSERT_TRUE(Physics::Raycast(Ray(place + Vector3(0, 1.5f, 0), Vector3(0, -1, 0)), hit, track));
+    EXPECT_EQ(hit.collider->gameObject().Name(), "Plate");
+    EXPECT_NEAR(hit.distance, 1.25f, 1e-4f);
+    EXPECT_FALSE(Physics::Raycast(Ray(Vector3(0, 4.5f, -9), Vector3(0, -1, 0)), hit, track));
+  }
+}
+
+// Of two objects hit at the same distance the one made first counts, wherever the rays are.
+TEST_F(RaycastTest, EqualHitsGoToTheFirstObject) {
+  for (const char* name : {"First", "Second", "Third"}) Box(name, Vector3(40, 1, 40), Vector3(2, 2, 2))->SetLayer(kWalls);
+  RaycastHit hit;
+  for (const Ray& ray : {Ray(Vector3(40, 3, 40), Vector3(0, -1, 0)), Ray(Vector3(37, 1, 40), Vector3(1, 0, 0)),
+                         Ray(Vector3(40, 1.5f, 44), Vector3(0, 0, -1))}) {
+    ASSERT_TRUE(Physics::Raycast(ray, hit, RayQuery{5.0f, 1u << kWalls}));
+    EXPECT_EQ(hit.collider->gameObject().Name(), "First");
+    ASSERT_TRUE(Physics::Raycast(ray, hit, RayQuery{std::numeric_limits<float>::infinity(), 1u << kWalls}));
+    EXPECT_EQ(hit.collider->gameObject().Name(), "First");
+  }
+}
+
 // Rays look only at the objects on their layers; that list follows objects coming, going and
 // changing layer.
 TEST_F(RaycastTest, LayerRestrictedRaysFollowLayerChangesAndRemovals) {

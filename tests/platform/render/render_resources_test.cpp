@@ -99,6 +99,25 @@ TEST_F(RenderResourcesTest, HeadlessTexturesKeepTheirSizeOnly) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Texture Textures/Broken"));
 }
 
+// Headless a mesh keeps its shape (vertices, triangles, bounds) but not what only drawing reads.
+TEST_F(RenderResourcesTest, HeadlessMeshesKeepTheirShapeOnly) {
+  Write("Models/Quad.obj", "v 0 0 0 1 0 0\nv 0 2 0\nv 3 2 0\nv 3 0 1\nvt 0 0\nvn 0 0 -1\nf 1/1/1 2/1/1 3/1/1 4/1/1\n");
+  auto drawn = Resources::Load<Mesh>("Models/Quad");
+  Resources::ClearCache();
+  Platform::SetHeadless(true);
+  auto headless = Resources::Load<Mesh>("Models/Quad");
+  Platform::SetHeadless(false);
+  ASSERT_TRUE(drawn && headless);
+  EXPECT_EQ(drawn->Vertices(), headless->Vertices());
+  EXPECT_EQ(drawn->Triangles(), headless->Triangles());
+  EXPECT_EQ(drawn->GetBounds().Min(), headless->GetBounds().Min());
+  EXPECT_EQ(drawn->GetBounds().Max(), headless->GetBounds().Max());
+  EXPECT_EQ(drawn->Normals().size(), 4u);
+  EXPECT_EQ(drawn->Colors().size(), 4u);
+  EXPECT_EQ(drawn->Uvs().size(), 4u);
+  EXPECT_TRUE(headless->Normals().empty() && headless->Colors().empty() && headless->Uvs().empty());
+}
+
 TEST_F(RenderResourcesTest, MaterialsLoadWithTheirTexturesAndNames) {
   WriteImage("Textures/Road.png", 2, 2);
   Write("Materials/Road.json", R"({"shader": "Lit", "texture": "Textures/Road", "textureScale": [4, 1]})");

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "platform/base/runtime_platform.h"
 #include "platform/render/font.h"
+#include "platform/render/texture.h"
+#include "platform/resources/resources.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -87,6 +92,29 @@ TEST_F(TextLayoutTest, MissingCharactersAndBrokenBytesShowAsQuestionMarks) {
   EXPECT_TRUE(mesh_.Vertices().empty());
   EXPECT_GT(mesh_.GetBounds().Size().x, 0.0f);
   EXPECT_GT(Layout("", TextAnchor::UpperLeft).Size().y, 0.0f);
+}
+
+// Headless, the glyph texture keeps its size but no pixels; the glyphs lay out as they do drawn.
+TEST(FontTest, HeadlessGlyphTextureKeepsItsSizeOnly) {
+  auto bytes = Resources::ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  if (!bytes) GTEST_SKIP() << "DejaVu Sans is not installed";
+  auto drawn = Font::FromTtf(*bytes, "DejaVuSans");
+  Platform::SetHeadless(true);
+  auto headless = Font::FromTtf(*bytes, "DejaVuSans");
+  Platform::SetHeadless(false);
+  ASSERT_TRUE(drawn && headless);
+  EXPECT_EQ(drawn->Atlas()->Width(), headless->Atlas()->Width());
+  EXPECT_EQ(drawn->Atlas()->Height(), headless->Atlas()->Height());
+  EXPECT_FALSE(drawn->Atlas()->Pixels().rgba.empty());
+  EXPECT_TRUE(headless->Atlas()->Pixels().rgba.empty());
+  for (const uint32_t code : {uint32_t{'A'}, uint32_t{'g'}, uint32_t{0xE9}}) {
+    const Glyph* a = drawn->Find(code);
+    const Glyph* b = headless->Find(code);
+    ASSERT_TRUE(a && b) << code;
+    EXPECT_EQ(std::tie(a->x0, a->x1, a->y0, a->y1, a->u0, a->u1, a->v0, a->v1, a->advance),
+              std::tie(b->x0, b->x1, b->y0, b->y1, b->u0, b->u1, b->v0, b->v1, b->advance))
+        << code;
+  }
 }
 
 TEST(FontTest, BrokenFontFilesGiveNoFont) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/resources/json_asset.h"
 #include "platform/resources/object_template.h"
 #include "platform/resources/resources.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -79,6 +82,22 @@ TEST_F(ResourcesTest, ATemplateMustBeAJsonObject) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Tests/Templates/List"));
   // As plain JSON it is fine.
   EXPECT_NE(nullptr, Resources::Load<engine::JsonAsset>("Tests/Templates/List"));
+}
+
+// Files come back byte for byte whatever their size; what cannot be read gives none.
+TEST(ReadFileTest, GivesEveryByteOrNone) {
+  testing_support::TempDir folder("velmo-read-file");
+  std::string large(200000, 'x');
+  for (size_t i = 0; i < large.size(); i += 7) large[i] = static_cast<char>(i % 251);
+  for (const std::string& bytes : {std::string(), std::string("a"), std::string("\0\r\n\0", 4), large}) {
+    const std::string file = folder.File("f.bin");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    auto read = Resources::ReadFile(file);
+    ASSERT_TRUE(read) << bytes.size();
+    EXPECT_EQ(bytes, *read) << bytes.size();
+  }
+  EXPECT_FALSE(Resources::ReadFile(folder.File("missing.bin")));
+  EXPECT_FALSE(Resources::ReadFile(folder.Path().string()));
 }
 
 }  // namespace

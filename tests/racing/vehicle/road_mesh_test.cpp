@@ -73,7 +73,9 @@ TEST_P(RoadMeshTest, TheCarsBoxesStayOnTheRoad) {
   EXPECT_GT(lowest, -0.03f);
   EXPECT_LT(highest, 0.06f);
   EXPECT_TRUE(car->dt->sensors->isNearGround);
-  if (GetParam().throttle > 0) EXPECT_GT(car->dt->veloAbs, 10.0f);
+  if (GetParam().throttle > 0) {
+    EXPECT_GT(car->dt->veloAbs, 10.0f);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Drives, RoadMeshTest,
