@@ -11,7 +11,6 @@
 #include "platform/physics/physics_settings.h"
 #include "platform/physics/physics_slots.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/physics/trigger_mesh_algorithm.h"
 #include "platform/scene/game_object.h"
 
 namespace engine {
@@ -77,19 +76,6 @@ bool ObjectsCollide(const btCollisionObject* a, const btCollisionObject* b) {
 
 bool FilteringDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
   return btCollisionDispatcher::needsCollision(a, b) && ObjectsCollide(a, b);
-}
-
-btCollisionAlgorithm* FilteringDispatcher::findAlgorithm(const btCollisionObjectWrapper* a,
-                                                       const btCollisionObjectWrapper* b,
-                                                       btPersistentManifold* shared, ebtDispatcherQueryType type) {
-  if (type == BT_CONTACT_POINT_ALGORITHMS) {
-    btCollisionAlgorithmConstructionInfo info;
-    info.m_dispatcher1 = this;
-    info.m_manifold = shared;
-    if (TriggerMeshAlgorithm::Handles(a, b)) return TriggerMeshAlgorithm::Create(info, a, b, false);
-    if (TriggerMeshAlgorithm::Handles(b, a)) return TriggerMeshAlgorithm::Create(info, b, a, true);
-  }
-  return btCollisionDispatcher::findAlgorithm(a, b, shared, type);
 }
 
 bool BroadphaseFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {

@@ -32,9 +32,6 @@ class FilteringDispatcher : public btCollisionDispatcher {
  public:
   using btCollisionDispatcher::btCollisionDispatcher;
   bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
-  // Triggers' boxes over triangle meshes get an overlap test in place of contact generation.
-  btCollisionAlgorithm* findAlgorithm(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
-                                      btPersistentManifold* shared, ebtDispatcherQueryType type) override;
 };
 
 class BroadphaseFilter : public btOverlapFilterCallback {

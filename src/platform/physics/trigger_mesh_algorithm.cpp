@@ -79,6 +79,15 @@ bool TriggerMeshAlgorithm::Handles(const btCollisionObjectWrapper* box, const bt
   return collider && collider->Slot().builtTrigger;
 }
 
+btCollisionAlgorithm* TriggerMeshAlgorithm::CreateFunc::CreateCollisionAlgorithm(
+    btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* body0,
+    const btCollisionObjectWrapper* body1) {
+  const btCollisionObjectWrapper* box = meshFirst_ ? body1 : body0;
+  const btCollisionObjectWrapper* mesh = meshFirst_ ? body0 : body1;
+  if (Handles(box, mesh)) return Create(info, box, mesh, meshFirst_);
+  return general_->CreateCollisionAlgorithm(info, body0, body1);
+}
+
 btCollisionAlgorithm* TriggerMeshAlgorithm::Create(const btCollisionAlgorithmConstructionInfo& info,
                                                    const btCollisionObjectWrapper* box,
                                                    const btCollisionObjectWrapper* mesh, bool swapped) {

@@ -2,6 +2,7 @@
 // Bullet's collision algorithm for a trigger box against a static triangle mesh; internal to
 // the physics library.
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
 #include <LinearMath/btVector3.h>
 
 class btCollisionObjectWrapper;
@@ -16,6 +17,19 @@ namespace engine {
 // and exits in the same steps.
 class TriggerMeshAlgorithm : public btCollisionAlgorithm {
  public:
+  // Box-against-mesh pairs: a trigger's own box gets this algorithm, any other box the
+  // general one.
+  struct CreateFunc : btCollisionAlgorithmCreateFunc {
+    CreateFunc(btCollisionAlgorithmCreateFunc* general, bool meshFirst) : general_(general), meshFirst_(meshFirst) {}
+    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
+                                                   const btCollisionObjectWrapper* body0,
+                                                   const btCollisionObjectWrapper* body1) override;
+
+   private:
+    btCollisionAlgorithmCreateFunc* general_;
+    bool meshFirst_;
+  };
+
   // Whether the pair is a trigger's own box against a triangle mesh.
   static bool Handles(const btCollisionObjectWrapper* box, const btCollisionObjectWrapper* mesh);
   static btCollisionAlgorithm* Create(const btCollisionAlgorithmConstructionInfo& info,
