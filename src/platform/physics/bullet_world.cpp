@@ -8,8 +8,6 @@ namespace engine {
 
 BulletWorld::BulletWorld()
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
-      boxMesh_(config_->getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, TRIANGLE_MESH_SHAPE_PROXYTYPE), false),
-      meshBox_(config_->getCollisionAlgorithmCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE), true),
       dispatcher_(std::make_unique<FilteringDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
@@ -18,8 +16,6 @@ BulletWorld::BulletWorld()
       filter_(std::make_unique<BroadphaseFilter>()),
       empty_(std::make_unique<btEmptyShape>()) {
   dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, TRIANGLE_SHAPE_PROXYTYPE, &boxTriangle_);
-  dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, TRIANGLE_MESH_SHAPE_PROXYTYPE, &boxMesh_);
-  dispatcher_->registerCollisionCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &meshBox_);
   solver_->setRandSeed(0);
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
   // Static objects are moved by hand and their bounds refreshed then.

@@ -10,7 +10,6 @@
 #include "platform/physics/box_triangle_algorithm.h"
 #include "platform/physics/collision_filter.h"
 #include "platform/physics/ray_targets.h"
-#include "platform/physics/trigger_mesh_algorithm.h"
 
 namespace engine {
 
@@ -45,7 +44,6 @@ class BulletWorld {
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   BoxTriangleAlgorithm::CreateFunc boxTriangle_;
-  TriggerMeshAlgorithm::CreateFunc boxMesh_, meshBox_;
   std::unique_ptr<FilteringDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;

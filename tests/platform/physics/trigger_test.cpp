@@ -153,13 +153,9 @@ TEST_P(TriggerOverMeshTest, ATriggerBoxPassingAMeshEntersStaysAndExits) {
   }
 }
 
-// Overlap while |x| < 1.5 (half widths 1 and 0.5) is fifteen steps of 0.2. A mesh is a shell:
-// the box wholly inside it, between its walls, touches nothing.
+// Overlap while |x| < 1.5 (half widths 1 and 0.5) is fifteen steps of 0.2.
 INSTANTIATE_TEST_SUITE_P(Heights, TriggerOverMeshTest,
-                         ::testing::Values(PassCase{"Through", 0.0f,
-                                                    "TriggerEnter TriggerStay TriggerExit TriggerEnter TriggerStay "
-                                                    "TriggerExit",
-                                                    15},
+                         ::testing::Values(PassCase{"AcrossTheBlock", 0.8f, "TriggerEnter TriggerStay TriggerExit", 15},
                                            PassCase{"GrazingTheTop", 1.45f, "TriggerEnter TriggerStay TriggerExit", 15},
                                            PassCase{"Clear", 1.7f, "", 0}),
                          [](const auto& info) { return info.param.name; });
