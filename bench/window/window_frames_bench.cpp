@@ -100,7 +100,7 @@ void BM_WindowedRaceFrames(benchmark::State& state) {
   engine::CommandLine line;
   line.scene = kScene;
   line.seed = 1;
-  line.frames = kFrames;
+  line.frames = std::getenv("HX_FRAMES") ? std::atoi(std::getenv("HX_FRAMES")) : kFrames;
   const char* count = std::getenv("VELMO_COUNT_SAMPLES");
   FrameClock clock(count && std::string(count) == "1");
   int code = 0;
