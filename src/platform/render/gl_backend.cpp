@@ -234,7 +234,7 @@ void GlBackend::DrawPendingSky() {
 
 std::string GlBackend::VariantDefines(unsigned variant) {
   std::string defines = "#version 330 core\n";
-  const std::pair<Variant, const char*> names[] = {{kGraded, "GRADE"},     {kFogLinear, "FOG_LINEAR"},
+  const std::pair<unsigned, const char*> names[] = {{kGraded, "GRADE"},     {kFogLinear, "FOG_LINEAR"},
                                                    {kFogExp, "FOG_EXP"},    {kFogExp2, "FOG_EXP2"},
                                                    {kPlain, "PLAIN"},       {kPanorama, "PANORAMA"}};
   for (const auto& [bit, name] : names) {

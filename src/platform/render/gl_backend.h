@@ -29,14 +29,12 @@ class GlBackend : public RenderBackend {
  private:
   struct Program;
   // The source switches a program is built with besides its shader's features.
-  enum Variant : unsigned {
-    kGraded = 1,
-    kFogLinear = 2,
-    kFogExp = 4,
-    kFogExp2 = 8,
-    kPlain = 16,      // no texture but white: the texel is not looked up
-    kPanorama = 32,   // a sky drawn from a panorama texture rather than three colours
-  };
+  static constexpr unsigned kGraded = 1;
+  static constexpr unsigned kFogLinear = 2;
+  static constexpr unsigned kFogExp = 4;
+  static constexpr unsigned kFogExp2 = 8;
+  static constexpr unsigned kPlain = 16;     // no texture but white: the texel is not looked up
+  static constexpr unsigned kPanorama = 32;  // a sky drawn from a panorama texture rather than three colours
   static std::string VariantDefines(unsigned variant);
   // The variant a surface shader draws `item` with under this camera and lighting.
   unsigned SurfaceVariant(const ShaderDef& shader, const DrawItem& item) const;
