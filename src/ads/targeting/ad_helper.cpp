@@ -8,6 +8,7 @@
 #include "ads/consent/age_tag_manager.h"
 #include "ads/parameters/ad_parameters.h"
 #include "ads/parameters/log_safe_text.h"
+#include "platform/base/global_state.h"
 #include "platform/base/log.h"
 #include "platform/input/device_info.h"
 #include "platform/store/key_value_store.h"
@@ -58,6 +59,11 @@ bool AdHelper::currentAppVersionNoAds = false;
 MediationSource AdHelper::mediationSource_ = MediationSource::adMob;
 AdContentFiltering AdHelper::adContentFiltering_ = AdContentFiltering::None;
 std::vector<int> AdHelper::appVersionNoAds_;
+
+namespace {
+// The targeting state is the process's; every test starts as a new launch does.
+const engine::GlobalState::SignUp reset([] { AdHelper::Reset(); });
+}  // namespace
 
 void AdHelper::Reset() {
   testModeEnabled = false;

@@ -28,13 +28,11 @@ class AdMobTest : public testing_support::EngineTest {
     settings.headlessCloseDelay = std::chrono::milliseconds(5);
     settings.lateRewardDelay = std::chrono::milliseconds(0);
     engine::AdSdk::ResetShared(settings);
-    AdHelper::Reset();
     AdParameters::current = AdParameters{};
   }
   void TearDown() override {
     EngineTest::TearDown();
     engine::AdSdk::ResetShared();
-    AdHelper::Reset();
   }
 
   static engine::AdSdk& Sdk() { return engine::AdSdk::Shared(); }

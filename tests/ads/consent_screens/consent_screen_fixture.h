@@ -42,7 +42,6 @@ class ConsentScreenTest : public testing_support::EngineTest {
     savedDataDir_ = engine::AppPaths::DataDir();
     engine::AppPaths::SetDataDir(folder_.Path().string());
     engine::Store::Install(std::make_unique<engine::MemoryKeyValueStore>());
-    AdHelper::Reset();
     web_.Start();
     engine::World::Get().AddSystem(&engine::InputSystem::Get());
     engine::DeviceInfo::SetScreen(1280, 720, 160.0f);
@@ -55,7 +54,6 @@ class ConsentScreenTest : public testing_support::EngineTest {
   void TearDown() override {
     engine::World::Get().RemoveSystem(&engine::InputSystem::Get());
     web_.Stop();
-    AdHelper::Reset();
     engine::AppPaths::SetDataDir(savedDataDir_);
     EngineTest::TearDown();
   }

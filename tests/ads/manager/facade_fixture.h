@@ -42,7 +42,6 @@ class FacadeTest : public AgeGateTest {
     AgeGateTest::SetUp();
     savedPlatform_ = engine::Platform::Current();
     engine::Platform::Set(engine::RuntimePlatform::Editor);
-    AdHelper::Reset();
     ModuleManager::Reset();
     engine::AdSdkSettings fast;
     fast.defaultLatency = std::chrono::milliseconds(5);
@@ -54,7 +53,6 @@ class FacadeTest : public AgeGateTest {
     AgeGateTest::TearDown();
     engine::AdSdk::ResetShared();
     ModuleManager::Reset();
-    AdHelper::Reset();
     engine::Platform::Set(savedPlatform_);
   }
 

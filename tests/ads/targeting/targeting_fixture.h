@@ -16,13 +16,11 @@ class TargetingTest : public AgeGateTest {
  protected:
   void SetUp() override {
     AgeGateTest::SetUp();
-    AdHelper::Reset();
     savedPlatform_ = engine::Platform::Current();
   }
   void TearDown() override {
     engine::Platform::Set(savedPlatform_);
     engine::DeviceInfo::Reset();
-    AdHelper::Reset();
     AgeGateTest::TearDown();
   }
 
