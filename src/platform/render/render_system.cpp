@@ -147,6 +147,8 @@ void RenderSystem::FixedStep() {
 }
 
 void RenderSystem::Render() {
+  // Particles are only ever seen.
+  if (NothingDraws()) return;
   const float delta = Time::DeltaTime();
   // A system may start or stop others while it runs; the list is copied first.
   const std::vector<ParticleSystem*> systems = RenderRegistry::Get().particleSystems.Items();
