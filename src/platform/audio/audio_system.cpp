@@ -63,7 +63,8 @@ void AudioSystem::Render() {
   for (AudioSource* source : sources_) {
     Voice& voice = source->CurrentVoice();
     voice.Advance(elapsed);
-    if (source->Spatial() && source->IsPlaying()) voice.SetPosition(source->transform().Position());
+    // A silent voice has nowhere to be heard from.
+    if (device_ && source->Spatial() && source->IsPlaying()) voice.SetPosition(source->transform().Position());
   }
   UpdateListener();
 }

@@ -147,7 +147,7 @@ void ContactTracker::ForEachReceiver(Collider& own, Rigidbody* ownBody, F&& call
     const size_t count = components.size();
     for (size_t i = 0; i < count && i < components.size(); ++i) {
       const std::shared_ptr<Component> component = components[i];
-      auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+      Behaviour* behaviour = component->AsBehaviour();
       if (!behaviour || behaviour->IsDestroyed() || !behaviour->IsActiveAndEnabled()) continue;
       call(*behaviour);
     }

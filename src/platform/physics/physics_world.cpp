@@ -1,6 +1,7 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/base/log.h"
 #include "platform/physics/bullet_math.h"
@@ -60,8 +61,10 @@ PhysicsWorld::~PhysicsWorld() {
 Rigidbody* PhysicsWorld::FindBody(const GameObject& object) {
   for (const GameObject* o = &object; o; o = o->ParentObject()) {
     for (const auto& component : o->Components()) {
-      auto* body = dynamic_cast<Rigidbody*>(component.get());
-      if (body && !body->IsDestroyed() && body->Slot().registered) return body;
+      // Nothing derives from a body, so its type alone tells: far cheaper than a cast per probe.
+      if (typeid(*component) != typeid(Rigidbody)) continue;
+      auto* body = static_cast<Rigidbody*>(component.get());
+      if (!body->IsDestroyed() && body->Slot().registered) return body;
     }
   }
   return nullptr;

@@ -39,7 +39,7 @@ constexpr bool HasConstraint(RigidbodyConstraints set, RigidbodyConstraints flag
 // every step the body writes its pose to its object; a script that moves the object moves the
 // body there (a teleport, which drops the body's cached contacts). A kinematic body follows its
 // object and pushes others. Angular quantities are in radians.
-class Rigidbody : public Behaviour {
+class Rigidbody final : public Behaviour {
  public:
   static void DeclareType();
 

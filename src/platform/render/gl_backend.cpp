@@ -137,8 +137,8 @@ GlBackend::GlBackend(Window& window) : window_(window) {
 }
 
 GlBackend::~GlBackend() {
-  for (auto& programs : programs_) programs.clear();
-  for (auto& sky : sky_) sky.reset();
+  programs_.clear();
+  skies_.clear();
   if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
   if (colorBuffer_) glDeleteRenderbuffers(1, &colorBuffer_);
   if (depthBuffer_) glDeleteRenderbuffers(1, &depthBuffer_);
@@ -232,31 +232,53 @@ void GlBackend::DrawPendingSky() {
   DrawSky(sky, true);
 }
 
-GlBackend::Program* GlBackend::ProgramFor(const ShaderDef& shader, bool graded) {
-  auto& programs = programs_[graded ? 1 : 0];
-  auto it = programs.find(&shader);
-  if (it != programs.end()) return it->second->id ? it->second.get() : nullptr;
-  std::string defines = graded ? "#version 330 core\n#define GRADE\n" : "#version 330 core\n";
+std::string GlBackend::VariantDefines(unsigned variant) {
+  std::string defines = "#version 330 core\n";
+  const std::pair<unsigned, const char*> names[] = {{kGraded, "GRADE"},     {kFogLinear, "FOG_LINEAR"},
+                                                   {kFogExp, "FOG_EXP"},    {kFogExp2, "FOG_EXP2"},
+                                                   {kPlain, "PLAIN"},       {kPanorama, "PANORAMA"}};
+  for (const auto& [bit, name] : names) {
+    if (variant & bit) defines += Str("#define ", name, "\n");
+  }
+  return defines;
+}
+
+unsigned GlBackend::SurfaceVariant(const ShaderDef& shader, const DrawItem& item) const {
+  // Switches a program would only branch on per pixel are chosen here once: a software
+  // renderer runs every side of a branch.
+  unsigned variant = camera_.grade ? kGraded : 0;
+  if (lighting_.fog && shader.Has("FOG")) {
+    variant |= lighting_.fogMode == FogMode::Linear        ? kFogLinear
+               : lighting_.fogMode == FogMode::Exponential ? kFogExp
+                                                           : kFogExp2;
+  }
+  const Texture* main = item.mainTexture ? item.mainTexture : item.material->GetTexture("_MainTex").get();
+  if (!main || main == Texture::White().get()) variant |= kPlain;
+  return variant;
+}
+
+GlBackend::Program* GlBackend::ProgramFor(const ShaderDef& shader, unsigned variant) {
+  auto it = programs_.find({&shader, variant});
+  if (it != programs_.end()) return it->second->id ? it->second.get() : nullptr;
+  std::string defines = VariantDefines(variant);
   for (const std::string& feature : shader.features) defines += "#define " + feature + "\n";
   auto program = std::make_unique<Program>();
-  program->id = Link(defines + gl::kSurfaceVertex, defines + gl::kSurfaceFragment, shader.name);
+  program->id =
+      Link(defines + gl::kSurfaceVertex, defines + gl::kGradeFragment + gl::kSurfaceFragment, shader.name);
   Program* raw = program->id ? program.get() : nullptr;
-  programs.emplace(&shader, std::move(program));
+  programs_.emplace(std::make_pair(&shader, variant), std::move(program));
   return raw;
 }
 
-GlBackend::Program* GlBackend::SkyProgram(bool graded) {
-  const int k = graded ? 1 : 0;
-  if (!sky_[k] && !skyFailed_[k]) {
-    sky_[k] = std::make_unique<Program>();
-    const std::string version = graded ? "#version 330 core\n#define GRADE\n" : "#version 330 core\n";
-    sky_[k]->id = Link(version + gl::kSkyVertex, version + gl::kSkyFragment, "Skybox");
-    if (!sky_[k]->id) {
-      sky_[k].reset();
-      skyFailed_[k] = true;
-    }
-  }
-  return sky_[k].get();
+GlBackend::Program* GlBackend::SkyProgram(unsigned variant) {
+  auto it = skies_.find(variant);
+  if (it != skies_.end()) return it->second->id ? it->second.get() : nullptr;
+  const std::string defines = VariantDefines(variant);
+  auto program = std::make_unique<Program>();
+  program->id = Link(defines + gl::kSkyVertex, defines + gl::kGradeFragment + gl::kSkyFragment, "Skybox");
+  Program* raw = program->id ? program.get() : nullptr;
+  skies_.emplace(variant, std::move(program));
+  return raw;
 }
 
 unsigned GlBackend::GradeTextureId(const Texture& lut) {
@@ -295,7 +317,8 @@ void GlBackend::BindGrade(Program& program) {
 }
 
 void GlBackend::DrawSky(const Material& sky, bool behind) {
-  Program* program = SkyProgram(camera_.grade != nullptr);
+  const auto panorama = sky.MainTexture();
+  Program* program = SkyProgram((camera_.grade ? kGraded : 0) | (panorama ? kPanorama : 0));
   if (!program) return;
   glUseProgram(program->id);
   BindGrade(*program);
@@ -303,8 +326,6 @@ void GlBackend::DrawSky(const Material& sky, bool behind) {
   rotationOnly[3] = Vector4(0, 0, 0, 1);
   const Matrix4 inverse = glm::inverse(camera_.projection * rotationOnly);
   glUniformMatrix4fv(program->Uniform("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inverse));
-  const auto panorama = sky.MainTexture();
-  glUniform1i(program->Uniform("uPanorama"), panorama ? 1 : 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, TextureId(panorama ? panorama.get() : Texture::White().get()));
   glUniform1i(program->Uniform("_MainTex"), 0);
@@ -431,7 +452,7 @@ void GlBackend::Draw(const DrawItem& item) {
   const Material& material = *item.material;
   const ShaderDef& shader = material.Shader();
   if (shader.Has("SKY")) return;
-  Program* program = ProgramFor(shader, camera_.grade != nullptr);
+  Program* program = ProgramFor(shader, SurfaceVariant(shader, item));
   if (!program) return;
   int count = 0;
   size_t offset = 0;
@@ -479,12 +500,7 @@ void GlBackend::Draw(const DrawItem& item) {
               lighting_.lightColor.b);
   glUniform3f(program->Uniform("uAmbient"), lighting_.ambient.r, lighting_.ambient.g, lighting_.ambient.b);
   SetColor(program->Uniform("uFogColor"), lighting_.fogColor);
-  const float mode = !lighting_.fog                              ? 0.0f
-                     : lighting_.fogMode == FogMode::Linear      ? 1.0f
-                     : lighting_.fogMode == FogMode::Exponential ? 2.0f
-                                                                 : 3.0f;
-  glUniform4f(program->Uniform("uFogParams"), mode, lighting_.fogDensity, lighting_.fogStart,
-              lighting_.fogEnd);
+  glUniform3f(program->Uniform("uFogParams"), lighting_.fogDensity, lighting_.fogStart, lighting_.fogEnd);
 
   for (const ShaderProperty& property : shader.properties) {
     const GLint location = program->Uniform(property.name);

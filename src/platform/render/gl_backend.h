@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -27,8 +28,18 @@ class GlBackend : public RenderBackend {
 
  private:
   struct Program;
-  Program* ProgramFor(const ShaderDef& shader, bool graded);
-  Program* SkyProgram(bool graded);
+  // The source switches a program is built with besides its shader's features.
+  static constexpr unsigned kGraded = 1;
+  static constexpr unsigned kFogLinear = 2;
+  static constexpr unsigned kFogExp = 4;
+  static constexpr unsigned kFogExp2 = 8;
+  static constexpr unsigned kPlain = 16;     // no texture but white: the texel is not looked up
+  static constexpr unsigned kPanorama = 32;  // a sky drawn from a panorama texture rather than three colours
+  static std::string VariantDefines(unsigned variant);
+  // The variant a surface shader draws `item` with under this camera and lighting.
+  unsigned SurfaceVariant(const ShaderDef& shader, const DrawItem& item) const;
+  Program* ProgramFor(const ShaderDef& shader, unsigned variant);
+  Program* SkyProgram(unsigned variant);
   // Points a program at the camera's grade table, which BeginCamera bound on its own unit.
   void BindGrade(Program& program);
   unsigned GradeTextureId(const Texture& lut);
@@ -49,10 +60,9 @@ class GlBackend : public RenderBackend {
   int targetHeight_ = 0;
   bool framed_ = false;
   unsigned emptyVao_ = 0;
-  // Each shader with and without the colour grade.
-  std::unordered_map<const ShaderDef*, std::unique_ptr<Program>> programs_[2];
-  std::unique_ptr<Program> sky_[2];
-  bool skyFailed_[2] = {false, false};
+  // Each shader in each variant drawn so far; one that failed to build is kept empty.
+  std::map<std::pair<const ShaderDef*, unsigned>, std::unique_ptr<Program>> programs_;
+  std::map<unsigned, std::unique_ptr<Program>> skies_;
   const Material* pendingSky_ = nullptr;
   CameraView camera_;
   SceneLighting lighting_;

@@ -2,6 +2,25 @@
 
 namespace engine::gl {
 
+const char* const kGradeFragment = R"(
+#ifdef GRADE
+uniform sampler2D uGradeLut;
+uniform float uGradeSize;
+// The grade table is a strip of blue tiles; red runs across a tile and green up it. Blue is
+// blended between the two nearest tiles.
+vec3 Graded(vec3 c) {
+  float n = uGradeSize;
+  c = clamp(c, 0.0, 1.0) * (n - 1.0);
+  float b0 = floor(c.b);
+  float b1 = min(b0 + 1.0, n - 1.0);
+  vec2 at = vec2((c.r + 0.5) / (n * n), (c.g + 0.5) / n);
+  vec3 low = texture(uGradeLut, at + vec2(b0 / n, 0.0)).rgb;
+  vec3 high = texture(uGradeLut, at + vec2(b1 / n, 0.0)).rgb;
+  return mix(low, high, c.b - b0);
+}
+#endif
+)";
+
 const char* const kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -45,7 +64,7 @@ uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec4 uFogColor;
-uniform vec4 uFogParams;
+uniform vec3 uFogParams;
 #ifdef TINT
 uniform vec4 _TintColor;
 #define MAIN_COLOR _TintColor
@@ -74,22 +93,6 @@ uniform float _Progress;
 #ifdef PROGRESS
 uniform float _Scale;
 #endif
-#ifdef GRADE
-uniform sampler2D uGradeLut;
-uniform float uGradeSize;
-// The grade table is a strip of blue tiles; red runs across a tile and green up it. Blue is
-// blended between the two nearest tiles.
-vec3 Graded(vec3 c) {
-  float n = uGradeSize;
-  c = clamp(c, 0.0, 1.0) * (n - 1.0);
-  float b0 = floor(c.b);
-  float b1 = min(b0 + 1.0, n - 1.0);
-  vec2 at = vec2((c.r + 0.5) / (n * n), (c.g + 0.5) / n);
-  vec3 low = texture(uGradeLut, at + vec2(b0 / n, 0.0)).rgb;
-  vec3 high = texture(uGradeLut, at + vec2(b1 / n, 0.0)).rgb;
-  return mix(low, high, c.b - b0);
-}
-#endif
 #ifdef GLOW
 uniform float _Glow;
 #endif
@@ -108,6 +111,9 @@ vec4 AtlasTexel() {
   return textureGrad(_MainTex, (cell + fract(local)) / grid, dFdx(local) / grid, dFdy(local) / grid);
 }
 #define MAIN_TEXEL AtlasTexel()
+#elif defined(PLAIN)
+// Nothing but white is bound: the texel is known.
+#define MAIN_TEXEL vec4(1.0)
 #else
 #define MAIN_TEXEL texture(_MainTex, vUv)
 #endif
@@ -163,20 +169,18 @@ void main() {
 #ifdef COLOR_AMP
   c.rgb *= _ColorAmp;
 #endif
-#ifdef FOG
-  if (uFogParams.x > 0.5) {
-    float d = length(vWorldPos - uCameraPos);
-    float f;
-    if (uFogParams.x < 1.5) {
-      f = clamp((uFogParams.w - d) / max(uFogParams.w - uFogParams.z, 1e-4), 0.0, 1.0);
-    } else if (uFogParams.x < 2.5) {
-      f = exp(-uFogParams.y * d);
-    } else {
-      float k = uFogParams.y * d;
-      f = exp(-k * k);
-    }
-    c.rgb = mix(uFogColor.rgb, c.rgb, f);
-  }
+#if defined(FOG_LINEAR) || defined(FOG_EXP) || defined(FOG_EXP2)
+  // uFogParams: density, start, end.
+  float d = length(vWorldPos - uCameraPos);
+#if defined(FOG_LINEAR)
+  float f = clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
+#elif defined(FOG_EXP)
+  float f = exp(-uFogParams.x * d);
+#else
+  float k = uFogParams.x * d;
+  float f = exp(-k * k);
+#endif
+  c.rgb = mix(uFogColor.rgb, c.rgb, f);
 #endif
 #ifdef GRADE
   c.rgb = Graded(c.rgb);
@@ -199,37 +203,18 @@ in vec2 vNdc;
 out vec4 fragColor;
 uniform mat4 uInvViewProj;
 uniform sampler2D _MainTex;
-uniform int uPanorama;
 uniform vec4 _SkyColor;
 uniform vec4 _HorizonColor;
 uniform vec4 _GroundColor;
-#ifdef GRADE
-uniform sampler2D uGradeLut;
-uniform float uGradeSize;
-// The grade table is a strip of blue tiles; red runs across a tile and green up it. Blue is
-// blended between the two nearest tiles.
-vec3 Graded(vec3 c) {
-  float n = uGradeSize;
-  c = clamp(c, 0.0, 1.0) * (n - 1.0);
-  float b0 = floor(c.b);
-  float b1 = min(b0 + 1.0, n - 1.0);
-  vec2 at = vec2((c.r + 0.5) / (n * n), (c.g + 0.5) / n);
-  vec3 low = texture(uGradeLut, at + vec2(b0 / n, 0.0)).rgb;
-  vec3 high = texture(uGradeLut, at + vec2(b1 / n, 0.0)).rgb;
-  return mix(low, high, c.b - b0);
-}
-#endif
 void main() {
   vec4 p = uInvViewProj * vec4(vNdc, 1.0, 1.0);
   vec3 dir = normalize(p.xyz / p.w);
-  if (uPanorama == 1) {
-    vec2 uv = vec2(atan(dir.x, dir.z) / 6.2831853 + 0.5, asin(clamp(dir.y, -1.0, 1.0)) / 3.1415927 + 0.5);
-    fragColor = texture(_MainTex, uv);
-  } else if (dir.y >= 0.0) {
-    fragColor = mix(_HorizonColor, _SkyColor, sqrt(dir.y));
-  } else {
-    fragColor = mix(_HorizonColor, _GroundColor, sqrt(-dir.y));
-  }
+#ifdef PANORAMA
+  vec2 uv = vec2(atan(dir.x, dir.z) / 6.2831853 + 0.5, asin(clamp(dir.y, -1.0, 1.0)) / 3.1415927 + 0.5);
+  fragColor = texture(_MainTex, uv);
+#else
+  fragColor = mix(_HorizonColor, dir.y >= 0.0 ? _SkyColor : _GroundColor, sqrt(abs(dir.y)));
+#endif
 #ifdef GRADE
   fragColor.rgb = Graded(fragColor.rgb);
 #endif

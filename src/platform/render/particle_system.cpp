@@ -5,6 +5,7 @@
 
 #include "platform/reflect/type_registry.h"
 #include "platform/render/render_registry.h"
+#include "platform/render/render_system.h"
 #include "platform/scene/game_object.h"
 
 namespace engine {
@@ -98,6 +99,8 @@ float ParticleSystem::Pick(const Vector2& range) {
 }
 
 void ParticleSystem::Emit(int count) {
+  // Nothing would ever age them away.
+  if (RenderSystem::NothingDraws()) return;
   for (int i = 0; i < count && static_cast<int>(particles_.size()) < std::max(maxParticles, 0); ++i)
     EmitOne();
   RefreshBounds();

@@ -9,6 +9,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/gl_backend.h"
 #include "platform/render/light.h"
+#include "platform/render/mesh.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/render_interpolation.h"
 #include "platform/render/render_registry.h"
@@ -146,6 +147,8 @@ void RenderSystem::FixedStep() {
 }
 
 void RenderSystem::Render() {
+  // Particles are only ever seen.
+  if (NothingDraws()) return;
   const float delta = Time::DeltaTime();
   // A system may start or stop others while it runs; the list is copied first.
   const std::vector<ParticleSystem*> systems = RenderRegistry::Get().particleSystems.Items();
@@ -206,7 +209,10 @@ void RenderSystem::DrawCamera(const Camera& camera, const SceneLighting& lightin
     renderer->SetVisible(true);
   }
   std::stable_sort(items_.begin(), items_.end(), DrawsBefore);
-  for (const DrawItem& item : items_) backend_->Draw(item);
+  for (const DrawItem& item : items_) {
+    backend_->Draw(item);
+    stats_.triangles += static_cast<int64_t>(item.mesh ? item.mesh->Triangles(item.submesh).size() / 3 : 0);
+  }
   stats_.drawn += static_cast<int>(items_.size());
 }
 

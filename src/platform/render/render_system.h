@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@ struct RenderConfig {
 struct RenderStats {
   int cameras = 0;
   int drawn = 0;   // draw items
+  int64_t triangles = 0;  // in the items drawn
   int culled = 0;  // renderers left out by mask, distance or frustum
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,11 +24,15 @@ class Behaviour : public Component {
   // Enabled and on an active object.
   bool IsActiveAndEnabled() const;
 
+  Behaviour* AsBehaviour() final { return this; }
+
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // These three do nothing unless a type has its own: reaching one of them here tells the world
+  // the type has none, and it stops calling it.
+  virtual void FixedUpdate() { noPasses_ |= kNoFixedUpdate; }
+  virtual void Update() { noPasses_ |= kNoUpdate; }
+  virtual void LateUpdate() { noPasses_ |= kNoLateUpdate; }
   virtual void OnDisable() {}
 
   virtual void OnApplicationPause(bool paused) {}
@@ -58,6 +63,8 @@ class Behaviour : public Component {
 
  private:
   friend class World;
+  static constexpr uint8_t kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4;
+  uint8_t noPasses_ = 0;
   bool enabled_ = true;
   bool enableCalled_ = false;
   bool started_ = false;

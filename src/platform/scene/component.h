@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -29,6 +30,9 @@ class Component : public Reflected, public Lifetime, public std::enable_shared_f
   T* GetComponent() const;
 
   const TypeInfo* Type() const override;
+
+  // The behaviour this is, if it is one: cheaper than a cast on paths run every step.
+  virtual Behaviour* AsBehaviour() { return nullptr; }
 
   // Called at once when the component is added, or when a clone is complete.
   virtual void OnCreate() {}

@@ -78,31 +78,47 @@ Vector3 Transform::Right() const { return Rotation() * Vector3(1, 0, 0); }
 Vector3 Transform::Up() const { return Rotation() * Vector3(0, 1, 0); }
 void Transform::SetForward(const Vector3& forward) { SetRotation(math::LookRotation(forward)); }
 
-Matrix4 Transform::LocalToWorldMatrix() const {
+bool Transform::StillGood(const CachedMatrix& cached) const {
+  return cached.at != 0 && cached.parent == owner_.parent_ && NewestStampUp() <= cached.at;
+}
+
+const Matrix4& Transform::WorldMatrix() const {
+  if (StillGood(world_)) return world_.matrix;
   const Matrix4 local = math::TRS(localPosition_, localRotation_, localScale_);
   const Transform* parent = Parent();
-  return parent ? parent->LocalToWorldMatrix() * local : local;
+  world_.matrix = parent ? parent->WorldMatrix() * local : local;
+  world_.at = latestStamp_;
+  world_.parent = owner_.parent_;
+  return world_.matrix;
 }
 
-Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
-
-Vector3 Transform::TransformPoint(const Vector3& p) const {
-  return Vector3(LocalToWorldMatrix() * Vector4(p, 1.0f));
+const Matrix4& Transform::InverseWorldMatrix() const {
+  if (!worldInverse_) worldInverse_ = std::make_unique<CachedMatrix>();
+  CachedMatrix& inverse = *worldInverse_;
+  if (StillGood(inverse)) return inverse.matrix;
+  inverse.matrix = glm::inverse(WorldMatrix());
+  inverse.at = latestStamp_;
+  inverse.parent = owner_.parent_;
+  return inverse.matrix;
 }
+
+Matrix4 Transform::LocalToWorldMatrix() const { return WorldMatrix(); }
+
+Matrix4 Transform::WorldToLocalMatrix() const { return InverseWorldMatrix(); }
+
+Vector3 Transform::TransformPoint(const Vector3& p) const { return Vector3(WorldMatrix() * Vector4(p, 1.0f)); }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
-  return Vector3(WorldToLocalMatrix() * Vector4(p, 1.0f));
+  return Vector3(InverseWorldMatrix() * Vector4(p, 1.0f));
 }
 
 Vector3 Transform::TransformDirection(const Vector3& d) const { return Rotation() * d; }
 Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
   return math::Inverse(Rotation()) * d;
 }
-Vector3 Transform::TransformVector(const Vector3& v) const {
-  return Vector3(LocalToWorldMatrix() * Vector4(v, 0.0f));
-}
+Vector3 Transform::TransformVector(const Vector3& v) const { return Vector3(WorldMatrix() * Vector4(v, 0.0f)); }
 Vector3 Transform::InverseTransformVector(const Vector3& v) const {
-  return Vector3(WorldToLocalMatrix() * Vector4(v, 0.0f));
+  return Vector3(InverseWorldMatrix() * Vector4(v, 0.0f));
 }
 
 void Transform::Translate(const Vector3& delta, Space space) {
@@ -169,12 +185,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
 
   if (worldPositionStays) {
-    SetPosition(worldPosition);
-    SetRotation(worldRotation);
+    // The scale first, so that the pose's change stamp covers it too.
     const Vector3 parentScale = parent ? parent->LossyScale() : Vector3(1.0f);
     for (int i = 0; i < 3; ++i) {
       localScale_[i] = parentScale[i] != 0.0f ? worldScale[i] / parentScale[i] : worldScale[i];
     }
+    SetPosition(worldPosition);
+    SetRotation(worldRotation);
   }
   owner_.UpdateActiveInHierarchy();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -95,6 +96,20 @@ class Transform {
   Vector3 localScale_{1.0f};
   std::optional<Vector3> eulerHint_;
   uint64_t stamp_ = 0;
+
+  // The world matrix and its inverse as last worked out, good while nothing on the way up has
+  // changed since (and the parent is the same): most objects are read far more than moved.
+  struct CachedMatrix {
+    Matrix4 matrix{1.0f};
+    uint64_t at = 0;  // LatestStamp() when worked out; 0: never
+    const GameObject* parent = nullptr;
+  };
+  mutable CachedMatrix world_;
+  // Made on the first inverse read: few objects are ever asked for one.
+  mutable std::unique_ptr<CachedMatrix> worldInverse_;
+  bool StillGood(const CachedMatrix& cached) const;
+  const Matrix4& WorldMatrix() const;
+  const Matrix4& InverseWorldMatrix() const;
 
   void Touch() { stamp_ = ++latestStamp_; }
   static inline uint64_t latestStamp_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/scene/world.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/base/global_state.h"
 #include "platform/base/log.h"
@@ -32,10 +33,15 @@ void World::ReleaseRoot(GameObject* object) {
   if (it != roots_.end()) roots_.erase(it);
 }
 
+std::array<std::vector<Behaviour*>*, 5> World::BehaviourLists() {
+  return {&behaviours_, &fixedUpdaters_, &updaters_, &lateUpdaters_, &pendingStart_};
+}
+
 void World::RegisterComponent(Component& component) {
   if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
-    behaviours_.push_back(behaviour);
-    pendingStart_.push_back(behaviour);
+    for (auto* list : BehaviourLists()) {
+      list->push_back(behaviour);
+    }
   }
 }
 
@@ -89,9 +95,9 @@ void World::DestroyComponentNow(Component& component) {
       behaviour->enableCalled_ = false;
       behaviour->OnDisable();
     }
-    std::replace(behaviours_.begin(), behaviours_.end(), behaviour, static_cast<Behaviour*>(nullptr));
-    std::replace(pendingStart_.begin(), pendingStart_.end(), behaviour,
-                 static_cast<Behaviour*>(nullptr));
+    for (auto* list : BehaviourLists()) {
+      std::replace(list->begin(), list->end(), behaviour, static_cast<Behaviour*>(nullptr));
+    }
     behavioursDirty_ = true;
   }
   if (component.created_) {
@@ -149,8 +155,9 @@ void World::ProcessDestroyed() {
     done.insert(done.end(), objects.begin(), objects.end());
   }
   if (behavioursDirty_) {
-    std::erase(behaviours_, nullptr);
-    std::erase(pendingStart_, nullptr);
+    for (auto* list : BehaviourLists()) {
+      std::erase(*list, nullptr);
+    }
     behavioursDirty_ = false;
   }
 }
@@ -169,8 +176,7 @@ void World::Reset() {
   for (const auto& root : roots) Destroy(root.get());
   ProcessDestroyed();
   roots_.clear();
-  behaviours_.clear();
-  pendingStart_.clear();
+  for (auto* list : BehaviourLists()) list->clear();
   CallScheduler::Main().Clear();
   RoutineRunner::Main().Clear();
 }
@@ -230,26 +236,32 @@ void World::RunStarts() {
 }
 
 template <typename F>
-void World::ForEachLive(F&& f) {
-  const size_t count = behaviours_.size();
-  for (size_t i = 0; i < count && i < behaviours_.size(); ++i) {
-    Behaviour* behaviour = behaviours_[i];
+void World::RunPass(std::vector<Behaviour*>& list, uint8_t noPass, F&& f) {
+  bool dropped = false;
+  const size_t count = list.size();
+  for (size_t i = 0; i < count && i < list.size(); ++i) {
+    Behaviour* behaviour = list[i];
     if (behaviour && behaviour->started_ && behaviour->enableCalled_ && !behaviour->IsDestroyed()) {
       f(*behaviour);
+      if (i < list.size() && list[i] == behaviour && (behaviour->noPasses_ & noPass)) {
+        list[i] = nullptr;
+        dropped = true;
+      }
     }
   }
+  if (dropped) std::erase(list, nullptr);
 }
 
 void World::RunFixedUpdate() {
-  ForEachLive([](Behaviour& b) { b.FixedUpdate(); });
+  RunPass(fixedUpdaters_, Behaviour::kNoFixedUpdate, [](Behaviour& b) { b.FixedUpdate(); });
 }
 
 void World::RunUpdate() {
-  ForEachLive([](Behaviour& b) { b.Update(); });
+  RunPass(updaters_, Behaviour::kNoUpdate, [](Behaviour& b) { b.Update(); });
 }
 
 void World::RunLateUpdate() {
-  ForEachLive([](Behaviour& b) { b.LateUpdate(); });
+  RunPass(lateUpdaters_, Behaviour::kNoLateUpdate, [](Behaviour& b) { b.LateUpdate(); });
 }
 
 void World::BroadcastApplicationPause(bool paused) {

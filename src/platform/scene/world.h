@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -58,14 +59,18 @@ class World {
   void HierarchyActivityChanged(GameObject& object);
 
  private:
+  std::array<std::vector<Behaviour*>*, 5> BehaviourLists();
+  // Runs one pass over its list, dropping the behaviours found to have no such pass.
   template <typename F>
-  void ForEachLive(F&& f);
+  void RunPass(std::vector<Behaviour*>& list, uint8_t noPass, F&& f);
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);
   void Detach(GameObject& object);
 
   std::vector<std::shared_ptr<GameObject>> roots_;
   std::vector<Behaviour*> behaviours_;
+  // The behaviours in creation order still thought to have each pass.
+  std::vector<Behaviour*> fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<Behaviour*> pendingStart_;
   std::vector<std::shared_ptr<GameObject>> destroyQueue_;
   std::vector<std::shared_ptr<Component>> componentDestroyQueue_;

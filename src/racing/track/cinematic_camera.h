@@ -11,5 +11,6 @@ class CinematicCamera : public engine::Behaviour {
 
   engine::Ref<TrackStartingLocations> startLocs;
 
+  void Start() override;
   void PreRaceCinematicFinished();
 };

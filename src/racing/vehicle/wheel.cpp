@@ -1,6 +1,7 @@
 #include "racing/vehicle/wheel.h"
 
 #include "platform/reflect/type_registry.h"
+#include "platform/render/render_system.h"
 #include "platform/scene/world.h"
 
 using engine::Vector3;
@@ -17,7 +18,7 @@ void Wheel::Init() {
 
 void Wheel::UpdateRotations(float lateralAngle, float forwardAngle) {
   forwardRotAngle = math::Repeat(forwardRotAngle + forwardAngle, 360.0f);
-  if (!model) return;
+  if (!model || engine::RenderSystem::NothingDraws()) return;
   engine::Transform& m = model->transform();
   if (!canSteer) {
     m.Rotate(Vector3(forwardAngle, 0, 0), engine::Space::Self);
@@ -47,7 +48,7 @@ void Wheel::Update() {
   engine::WheelHit hit;
   if (!col->GetGroundHit(hit)) {
     // Drops back to its rest height.
-    m.SetLocalPosition(math::Lerp(m.LocalPosition(), initialPosition, 0.2f));
+    if (!engine::RenderSystem::NothingDraws()) m.SetLocalPosition(math::Lerp(m.LocalPosition(), initialPosition, 0.2f));
     return;
   }
   const engine::Transform& wheelNode = transform();
@@ -56,11 +57,13 @@ void Wheel::Update() {
     lastSkid = strip->AddSkidMark(wheelNode.Position() - wheelNode.Up() * radius * scaleFactor, hit.normal,
                                   skidIntensity, lastSkid);
   }
+  groundNormal = hit.normal;
+  // The model only shows where the wheel is.
+  if (engine::RenderSystem::NothingDraws()) return;
   const engine::Transform* frame = m.Parent() ? m.Parent() : &wheelNode;
   const float localY = frame->InverseTransformPoint(hit.point).y;
   m.SetLocalPosition(
       Vector3(initialPosition.x, math::Clamp(localY + radius, -col->SuspensionDistance(), 0.035f), initialPosition.z));
-  groundNormal = hit.normal;
 }
 
 void Wheel::DeclareType() {

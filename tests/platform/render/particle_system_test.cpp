@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/runtime_platform.h"
 #include "platform/render/register_types.h"
 #include "platform/render/render_system.h"
 #include "support/engine_fixture.h"
@@ -143,6 +144,29 @@ TEST_F(ParticleSystemTest, RenderSystemAdvancesThemInGameTimeEvenWithoutAGpu) {
   Time::SetTimeScale(1);
   Frames(30);
   EXPECT_EQ(smoke->ParticleCount(), 30) << "an inactive system stands still";
+  World::Get().RemoveSystem(&RenderSystem::Get());
+}
+
+// Nothing ever sees them, and nothing the game decides reads them: a headless run without a
+// picture to take spends nothing on them, and they start afresh once something draws.
+TEST_F(ParticleSystemTest, AHeadlessRunWithNothingToDrawNeitherEmitsNorAdvancesThem) {
+  RenderConfig none;
+  none.mode = RenderMode::None;
+  EXPECT_FALSE(RenderSystem::Get().Start(none));
+  World::Get().AddSystem(&RenderSystem::Get());
+  Platform::SetHeadless(true);
+  ASSERT_TRUE(RenderSystem::NothingDraws());
+  ParticleSystem* smoke = Make(true);
+  smoke->emissionRate = 60;
+  Frames(30);
+  smoke->Emit(5);
+  EXPECT_EQ(smoke->ParticleCount(), 0);
+  EXPECT_TRUE(smoke->IsPlaying()) << "playing is still the game's to say";
+
+  Platform::SetHeadless(false);
+  smoke->Emit(5);
+  Frames(30);
+  EXPECT_EQ(smoke->ParticleCount(), 5 + 30);
   World::Get().RemoveSystem(&RenderSystem::Get());
 }
 

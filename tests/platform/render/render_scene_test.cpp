@@ -260,6 +260,55 @@ TEST_F(RenderSceneTest, SkyAndFogFollowTheSceneSettings) {
   EXPECT_TRUE(Near(Seen(frame, *camera, Vector3(0, 0, 35)), 255, 0, 0));
 }
 
+// Each fog mode thins a red face 45 units away towards the white fog by its own law:
+// linear over 0..90 to half, e^-(0.03 d) and e^-(0.03 d)^2 to about a quarter and a sixth.
+TEST_F(RenderSceneTest, EachFogModeFadesByItsOwnLaw) {
+  struct Case {
+    FogMode mode;
+    float factor;  // how much of the face's own colour is left
+  };
+  const Case cases[] = {{FogMode::Linear, 0.5f},
+                        {FogMode::Exponential, std::exp(-1.35f)},
+                        {FogMode::ExponentialSquared, std::exp(-1.35f * 1.35f)}};
+  Camera* camera = MakeCamera(Vector3(0, 0, -10));
+  MakeCube(Vector3(0, 0, 40), Color(1, 0, 0), 10.0f, "Unlit");
+  RenderSettings& settings = RenderSettings::Current();
+  settings.fog = true;
+  settings.fogColor = Color(1, 1, 1);
+  settings.fogStartDistance = 0;
+  settings.fogEndDistance = 90;
+  settings.fogDensity = 0.03f;
+  for (const Case& c : cases) {
+    settings.fogMode = c.mode;
+    const auto seen = Seen(Frame(), *camera, Vector3(0, 0, 35));
+    const int fogged = static_cast<int>(std::lround(255.0f * (1.0f - c.factor)));
+    EXPECT_TRUE(Near(seen, 255, fogged, fogged, 4)) << static_cast<int>(c.mode) << " " << Describe(seen);
+  }
+}
+
+// A sky's panorama, when it has one, replaces its three colours; taken away, they come back.
+TEST_F(RenderSceneTest, ASkyDrawsItsPanoramaOrElseItsColours) {
+  auto sky = std::make_shared<Material>("Skybox");
+  for (const char* name : {"_SkyColor", "_HorizonColor", "_GroundColor"}) sky->SetColor(name, Color(0, 0, 1));
+  RenderSettings::Current().skybox = sky;
+  Camera* camera = MakeCamera(Vector3(0, 0, -10));
+  camera->clearFlags = CameraClearFlags::Skybox;
+  sky->SetMainTexture(SolidTexture(8, 0, 255, 0));
+  EXPECT_TRUE(Near(PixelAt(Frame(), kWidth / 2, kHeight / 2), 0, 255, 0));
+  sky->SetMainTexture(nullptr);
+  EXPECT_TRUE(Near(PixelAt(Frame(), kWidth / 2, kHeight / 2), 0, 0, 255));
+}
+
+// A plain material draws its colour alone; given a texture later, it draws the texture too.
+TEST_F(RenderSceneTest, APlainMaterialGivenATextureDrawsIt) {
+  Camera* camera = MakeCamera(Vector3(0, 0, -10));
+  MeshRenderer* cube = MakeCube(Vector3(0.0f), Color(1, 1, 0), 2.0f, "Unlit");
+  EXPECT_TRUE(Near(Seen(Frame(), *camera, Vector3(0, 0, -1)), 255, 255, 0));
+  cube->SharedMaterial()->SetMainTexture(SolidTexture(4, 0, 255, 255));
+  const auto textured = Seen(Frame(), *camera, Vector3(0, 0, -1));
+  EXPECT_TRUE(Near(textured, 0, 255, 0)) << Describe(textured);
+}
+
 // The sky fills only what the opaque items leave, and shows through the transparent ones.
 TEST_F(RenderSceneTest, SkyLiesBehindOpaqueItemsAndUnderTransparentOnes) {
   auto sky = std::make_shared<Material>("Skybox");

@@ -87,6 +87,67 @@ TEST_F(BehaviourLifecycleTest, UpdatesRunInCreationOrder) {
             log);
 }
 
+// Behaviours with only some of the passes, one inheriting its pass from the type above it.
+void NoteTo(const engine::Behaviour& b, const char* what) {
+  if (Probe::sharedLog) Probe::sharedLog->push_back(b.gameObject().Name() + ":" + what);
+}
+class OnlyUpdates : public engine::Behaviour {
+ public:
+  void Update() override { NoteTo(*this, "Update"); }
+};
+class InheritsUpdates : public OnlyUpdates {};
+class OnlyFixed : public engine::Behaviour {
+ public:
+  void FixedUpdate() override { NoteTo(*this, "Fixed"); }
+};
+class OnlyLate : public engine::Behaviour {
+ public:
+  void LateUpdate() override { NoteTo(*this, "Late"); }
+};
+class NoPasses : public engine::Behaviour {};
+
+// The world stops calling a pass a type does not have; those that do have it keep running in
+// creation order, frame after frame, as others come and go.
+TEST_F(BehaviourLifecycleTest, PassesRunInCreationOrderWhileTypesWithoutThemDropOut) {
+  engine::Reflect<OnlyUpdates>("ScnOnlyUpdates").Base<engine::Behaviour>();
+  engine::Reflect<InheritsUpdates>("ScnInheritsUpdates").Base<OnlyUpdates>();
+  engine::Reflect<OnlyFixed>("ScnOnlyFixed").Base<engine::Behaviour>();
+  engine::Reflect<OnlyLate>("ScnOnlyLate").Base<engine::Behaviour>();
+  engine::Reflect<NoPasses>("ScnNoPasses").Base<engine::Behaviour>();
+  Probe* first = MakeProbe("P1");
+  GameObject::Create("N")->AddComponent<NoPasses>();
+  GameObject::Create("U")->AddComponent<OnlyUpdates>();
+  GameObject::Create("F")->AddComponent<OnlyFixed>();
+  GameObject::Create("I")->AddComponent<InheritsUpdates>();
+  OnlyLate* late = GameObject::Create("L")->AddComponent<OnlyLate>();
+  Probe* last = MakeProbe("P2");
+  first->logUpdates = last->logUpdates = true;
+  auto passes = [&] {
+    log.clear();
+    engine::World::Get().RunFixedUpdate();
+    engine::World::Get().RunUpdate();
+    engine::World::Get().RunLateUpdate();
+    return log;
+  };
+  Frames(1);
+  const Log all = {"P1:Fixed", "F:Fixed", "P2:Fixed", "P1:Update", "U:Update", "I:Update",
+                   "P2:Update", "P1:Late", "L:Late", "P2:Late"};
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(all, passes()) << "round " << i;
+
+  engine::Destroy(first);
+  late->SetEnabled(false);
+  Probe* added = MakeProbe("P3");
+  added->logUpdates = true;
+  Frames(1);
+  EXPECT_EQ((Log{"F:Fixed", "P2:Fixed", "P3:Fixed", "U:Update", "I:Update", "P2:Update", "P3:Update", "P2:Late",
+                 "P3:Late"}),
+            passes());
+  late->SetEnabled(true);
+  EXPECT_EQ((Log{"F:Fixed", "P2:Fixed", "P3:Fixed", "U:Update", "I:Update", "P2:Update", "P3:Update", "L:Late",
+                 "P2:Late", "P3:Late"}),
+            passes());
+}
+
 // Adds a probe to a new object from inside its own update.
 class Spawner : public engine::Behaviour {
  public:

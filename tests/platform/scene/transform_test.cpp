@@ -226,3 +226,61 @@ TEST_F(TransformTest, EveryMoveOfANodeOrItsParentsRenewsItsStamp) {
 
 }  // namespace
 }  // namespace scene_test
+
+namespace scene_test {
+namespace {
+
+// World poses are kept between reads: after any move of a node or of a node above it, what is
+// read back must be exactly what working it out afresh from the local poses gives.
+TEST_F(TransformTest, AWorldPoseReadAfterAnyMoveIsTheOneWorkedOutAfresh) {
+  Transform& grand = GameObject::Create("Grand")->transform();
+  Transform& other = GameObject::Create("Other")->transform();
+  grand.SetLocalPosition(Vector3(-3, 1, 0));
+  grand.SetLocalEulerAngles(Vector3(10, 0, 5));
+  other.SetLocalPosition(Vector3(8, 0, 2));
+  other.SetLocalScale(Vector3(0.5f, 1, 3));
+  parent->SetParent(&grand, false);
+  child->SetLocalPosition(Vector3(0.5f, 0, 1));
+  // Root first, as the pose has always been composed.
+  std::function<engine::Matrix4(const Transform&)> fresh = [&](const Transform& t) {
+    const engine::Matrix4 local = math::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+    return t.Parent() ? fresh(*t.Parent()) * local : local;
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> move;
+  };
+  const std::vector<Case> cases = {
+      {"own position", [&] { child->SetLocalPosition(Vector3(2, 0, 0)); }},
+      {"own rotation", [&] { child->Rotate(Vector3(0, 30, 0)); }},
+      {"own scale", [&] { child->SetLocalScale(Vector3(1, 2, 1)); }},
+      {"own world pose", [&] { child->SetPositionAndRotation(Vector3(4, 4, 4), math::Euler(0, 0, 45)); }},
+      {"parent moved", [&] { parent->Translate(Vector3(0, 1, 0)); }},
+      {"parent scaled", [&] { parent->SetLocalScale(Vector3(3.0f)); }},
+      {"grandparent moved", [&] { grand.SetPosition(Vector3(5, 0, 5)); }},
+      {"grandparent turned", [&] { grand.SetLocalEulerAngles(Vector3(0, 70, 0)); }},
+      {"moved under a scaled node, pose kept", [&] { child->SetParent(&other, true); }},
+      {"back under the chain, local pose kept", [&] { child->SetParent(parent, false); }},
+      {"parent to the root, pose kept", [&] { parent->SetParent(nullptr, true); }},
+      {"parent under the scaled node, pose kept", [&] { parent->SetParent(&other, true); }},
+      {"the scaled node moved", [&] { other.RotateAround(Vector3(0.0f), Vector3(0, 1, 0), 20.0f); }},
+  };
+  const Vector3 probe(0.25f, -1.0f, 2.0f);
+  for (const Case& c : cases) {
+    // Read first, so that a kept pose would be stale if the move did not renew it.
+    (void)child->Position();
+    (void)child->InverseTransformPoint(probe);
+    c.move();
+    const engine::Matrix4 expected = fresh(*child);
+    EXPECT_EQ(child->LocalToWorldMatrix(), expected) << c.name;
+    EXPECT_EQ(child->WorldToLocalMatrix(), glm::inverse(expected)) << c.name;
+    EXPECT_EQ(child->TransformPoint(probe), Vector3(expected * engine::Vector4(probe, 1.0f))) << c.name;
+    EXPECT_EQ(child->Position(), Vector3(fresh(*child->Parent()) * engine::Vector4(child->LocalPosition(), 1.0f)))
+        << c.name;
+    EXPECT_EQ(child->InverseTransformPoint(probe), Vector3(glm::inverse(expected) * engine::Vector4(probe, 1.0f)))
+        << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace scene_test

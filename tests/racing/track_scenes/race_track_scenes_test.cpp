@@ -10,10 +10,14 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/raycast.h"
+#include "platform/render/camera.h"
+#include "platform/render/color_grade.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/world.h"
 #include "platform/scenes/scene_manager.h"
 #include "racing/race/race_test_support.h"
+#include "racing/cameras/follow_camera.h"
+#include "racing/track/cinematic_camera.h"
 #include "racing/track/track_arrow.h"
 #include "racing/track/track_controller.h"
 #include "racing/track/track_paths.h"
@@ -84,6 +88,16 @@ class RaceTrackSceneTest : public RaceTest, public testing::WithParamInterface<S
 
   MapData map;
 };
+
+TEST_P(RaceTrackSceneTest, TheFlyByShowsTheTrackInTheRaceCamerasColours) {
+  Frames(1);
+  ASSERT_TRUE(Track().startLocations->cinematicCamera);
+  const auto* flyBy = Track().startLocations->cinematicCamera->gameObject().GetComponent<engine::Camera>();
+  ASSERT_TRUE(flyBy && FollowCamera::instance && FollowCamera::instance->cam);
+  const engine::Texture* raceGrade = engine::ColorGrade::LutOf(*FollowCamera::instance->cam);
+  ASSERT_NE(raceGrade, nullptr);
+  EXPECT_EQ(engine::ColorGrade::LutOf(*flyBy), raceGrade);
+}
 
 TEST_P(RaceTrackSceneTest, TheChainIsBuiltAndTheCarsStandOnTheGridOnTheRoad) {
   ExpectNoErrors();

@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/runtime_platform.h"
 #include "platform/physics/wheel_collider.h"
+#include "platform/render/render_system.h"
 #include "vehicle_test_support.h"
 
 namespace vehicle_test {
@@ -112,6 +114,33 @@ TEST_F(WheelsTest, WheelModelsFollowTheGroundAndDropInTheAir) {
   EXPECT_NEAR(wheel.model->transform().LocalPosition().y, -0.5f * susp, 0.01f) << "hanging at rest height";
   EXPECT_FALSE(car->wheels->AnyOnGround());
   EXPECT_FALSE(car->wheels->AnyPowerWheelOnGround());
+}
+
+// Headless with nothing to draw the models stay where they are; what the race reads (ground
+// contact, its normal, how far the wheels have turned) goes on as before.
+TEST_F(WheelsTest, AHeadlessRunKeepsTheWheelsCountsButLeavesTheirModels) {
+  engine::Platform::SetHeadless(true);
+  ASSERT_TRUE(engine::RenderSystem::NothingDraws());
+  Car* car = SpawnCar();
+  Wheel& front = *car->wheels->wheelFL;
+  const Vector3 restPosition = front.model->transform().LocalPosition();
+  const engine::Quaternion restRotation = front.model->transform().LocalRotation();
+  car->transform().SetPosition(car->transform().Position() + Vector3(0, 0.3f, 0));
+  Steps(30);
+  EXPECT_TRUE(car->wheels->AllOnGround());
+  EXPECT_NEAR(front.groundNormal.y, 1.0f, 1e-3f);
+  const float spin = front.forwardRotAngle;
+  car->wheels->UpdateRotations(12.0f, 0.5f);
+  EXPECT_NE(front.forwardRotAngle, spin);
+  EXPECT_EQ(front.model->transform().LocalPosition(), restPosition);
+  EXPECT_EQ(front.model->transform().LocalRotation(), restRotation);
+
+  // Once something draws, the model shows the turns counted meanwhile.
+  engine::Platform::SetHeadless(false);
+  car->wheels->UpdateRotations(12.0f, 0.0f);
+  EXPECT_NEAR(engine::math::Angle(front.model->transform().LocalRotation(),
+                                  engine::math::Euler(front.forwardRotAngle, 12.0f, 0) * front.initialModelRotation),
+              0.0f, 0.01f);
 }
 
 TEST_F(WheelsTest, BrakeInputSwitchesTheBrakeLights) {
