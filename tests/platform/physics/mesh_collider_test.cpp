@@ -7,6 +7,7 @@
 #include "platform/math/vector_math.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/physics_material.h"
+#include "support/flat_grid_mesh.h"
 #include "support/log_capture.h"
 
 namespace physics_test {
@@ -16,25 +17,10 @@ using engine::MeshData;
 using engine::Quaternion;
 using engine::Physics;
 using engine::RaycastHit;
+using testing_support::FlatGridMesh;
 using engine::Rigidbody;
 
 class MeshColliderTest : public PhysicsTest {};
-
-// A flat grid of n x n cells of the given size at y = 0, two triangles per cell, facing up.
-std::shared_ptr<MeshData> Grid(int n, float cell) {
-  auto mesh = std::make_shared<MeshData>();
-  const float half = n * cell * 0.5f;
-  for (int z = 0; z <= n; ++z) {
-    for (int x = 0; x <= n; ++x) mesh->positions.push_back({x * cell - half, 0.0f, z * cell - half});
-  }
-  for (int z = 0; z < n; ++z) {
-    for (int x = 0; x < n; ++x) {
-      const uint32_t a = z * (n + 1) + x, b = a + 1, c = a + (n + 1), d = c + 1;
-      mesh->indices.insert(mesh->indices.end(), {a, c, d, a, d, b});
-    }
-  }
-  return mesh;
-}
 
 std::shared_ptr<MeshData> Cube(float half) {
   auto mesh = std::make_shared<MeshData>();
@@ -62,7 +48,7 @@ class SeamTest : public MeshColliderTest, public ::testing::WithParamInterface<S
 
 // Without the internal-edge fix a box at these speeds jumps by metres off the seams.
 TEST_P(SeamTest, ABodySlidesOverTriangleSeamsWithoutBumping) {
-  MeshObject("Track", Grid(80, 1.0f));
+  MeshObject("Track", FlatGridMesh(80, 1.0f));
   auto ice = std::make_shared<engine::PhysicsMaterial>("Ice", 0.0f, 0.0f, 0.0f, engine::PhysicsMaterialCombine::Minimum);
   GameObject* slider = GetParam().ball ? Ball("Slider", Vector3(-35, 0.5f, 0.3f), 0.5f, 1.0f)
                                        : Box("Slider", Vector3(-35, 0.5f, 0.3f), Vector3(1.0f), 1.0f);
@@ -103,7 +89,7 @@ class TurnedOnMeshTest : public MeshColliderTest, public ::testing::WithParamInt
 // steer: each turn drops its contact points, and the fresh ones must hold it on the road
 // without sinking or hopping, over the triangles' seams too.
 TEST_P(TurnedOnMeshTest, ABodyTurnedEveryStepStaysOnTheRoad) {
-  MeshObject("Track", Grid(80, 1.0f));
+  MeshObject("Track", FlatGridMesh(80, 1.0f));
   GameObject* car = Box("Car", Vector3(0.3f, 0.4f, -35), Vector3(1.76f, 0.962f, 3.9f), 1150.0f);
   car->GetComponent<engine::BoxCollider>()->SetCenter(Vector3(0, 0.211f, 0));
   GameObject* skid = GameObject::Create("SkidPlate");
@@ -138,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Turns, TurnedOnMeshTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MeshColliderTest, RaysHitTheTrianglesOfAScaledMesh) {
-  GameObject* track = MeshObject("Track", Grid(4, 1.0f));
+  GameObject* track = MeshObject("Track", FlatGridMesh(4, 1.0f));
   track->transform().SetLocalScale(Vector3(10, 1, 10));
   track->transform().SetPosition(Vector3(0, 1, 0));
   RaycastHit hit;
@@ -170,7 +156,7 @@ TEST_F(MeshColliderTest, ANonConvexMeshOnABodyBecomesItsHullWithAWarning) {
 
 TEST_F(MeshColliderTest, UnusableMeshesAreLoggedAndLeftOut) {
   testing_support::LogCapture log;
-  auto broken = Grid(2, 1.0f);
+  auto broken = FlatGridMesh(2, 1.0f);
   broken->indices.push_back(999);
   broken->indices.push_back(0);
   broken->indices.push_back(1);
@@ -186,7 +172,7 @@ TEST_F(MeshColliderTest, UnusableMeshesAreLoggedAndLeftOut) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no triangles with an area"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "MeshCollider on Empty has no mesh"));
   // A mesh given later makes the collider whole.
-  GameObject::Create("Late")->AddComponent<engine::MeshCollider>()->SetMesh(Grid(2, 1.0f));
+  GameObject::Create("Late")->AddComponent<engine::MeshCollider>()->SetMesh(FlatGridMesh(2, 1.0f));
   EXPECT_TRUE(Physics::Raycast(Vector3(0.5f, 5, 0.5f), Vector3(0, -1, 0), hit));
   Steps(3);
 }

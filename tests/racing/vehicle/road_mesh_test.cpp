@@ -6,6 +6,7 @@
 #include "platform/physics/mesh_collider.h"
 #include "platform/resources/mesh_data.h"
 #include "platform/scene/layers.h"
+#include "support/flat_grid_mesh.h"
 #include "vehicle_test_support.h"
 
 namespace vehicle_test {
@@ -14,17 +15,7 @@ namespace {
 // A flat triangle road at y = 0 on "Track": n x n cells, two triangles each, so that a car
 // crosses a seam every few steps.
 GameObject* MeshRoad(int n, float cell) {
-  auto mesh = std::make_shared<engine::MeshData>();
-  const float half = n * cell * 0.5f;
-  for (int z = 0; z <= n; ++z) {
-    for (int x = 0; x <= n; ++x) mesh->positions.push_back({x * cell - half, 0.0f, z * cell - half});
-  }
-  for (int z = 0; z < n; ++z) {
-    for (int x = 0; x < n; ++x) {
-      const uint32_t a = z * (n + 1) + x, b = a + 1, c = a + (n + 1), d = c + 1;
-      mesh->indices.insert(mesh->indices.end(), {a, c, d, a, d, b});
-    }
-  }
+  auto mesh = testing_support::FlatGridMesh(n, cell);
   GameObject* road = GameObject::Create("Road");
   road->SetLayer(engine::Layers::FromName("Track"));
   road->AddComponent<engine::MeshCollider>()->SetMesh(std::move(mesh));
