@@ -25,7 +25,6 @@ class MeshRayGrid {
   bool Cast(const btCollisionObject& object, const btVector3& from, const btVector3& to,
             btCollisionWorld::RayResultCallback& callback) const;
 
-  const btCollisionShape& Shape() const { return *shape_; }
 
  private:
   struct Part {

@@ -257,28 +257,36 @@ unsigned GlBackend::SurfaceVariant(const ShaderDef& shader, const DrawItem& item
   return variant;
 }
 
+namespace {
+
+// The program kept under `key`, linked by `link` on first use; one that failed to link stays
+// failed (none) rather than being linked again every draw.
+template <typename Key, typename Program, typename Link>
+Program* Kept(std::map<Key, std::unique_ptr<Program>>& kept, const Key& key, Link link) {
+  auto it = kept.find(key);
+  if (it == kept.end()) {
+    auto program = std::make_unique<Program>();
+    program->id = link();
+    it = kept.emplace(key, std::move(program)).first;
+  }
+  return it->second->id ? it->second.get() : nullptr;
+}
+
+}  // namespace
+
 GlBackend::Program* GlBackend::ProgramFor(const ShaderDef& shader, unsigned variant) {
-  auto it = programs_.find({&shader, variant});
-  if (it != programs_.end()) return it->second->id ? it->second.get() : nullptr;
-  std::string defines = VariantDefines(variant);
-  for (const std::string& feature : shader.features) defines += "#define " + feature + "\n";
-  auto program = std::make_unique<Program>();
-  program->id =
-      Link(defines + gl::kSurfaceVertex, defines + gl::kGradeFragment + gl::kSurfaceFragment, shader.name);
-  Program* raw = program->id ? program.get() : nullptr;
-  programs_.emplace(std::make_pair(&shader, variant), std::move(program));
-  return raw;
+  return Kept(programs_, std::make_pair(&shader, variant), [&] {
+    std::string defines = VariantDefines(variant);
+    for (const std::string& feature : shader.features) defines += "#define " + feature + "\n";
+    return Link(defines + gl::kSurfaceVertex, defines + gl::kGradeFragment + gl::kSurfaceFragment, shader.name);
+  });
 }
 
 GlBackend::Program* GlBackend::SkyProgram(unsigned variant) {
-  auto it = skies_.find(variant);
-  if (it != skies_.end()) return it->second->id ? it->second.get() : nullptr;
-  const std::string defines = VariantDefines(variant);
-  auto program = std::make_unique<Program>();
-  program->id = Link(defines + gl::kSkyVertex, defines + gl::kGradeFragment + gl::kSkyFragment, "Skybox");
-  Program* raw = program->id ? program.get() : nullptr;
-  skies_.emplace(variant, std::move(program));
-  return raw;
+  return Kept(skies_, variant, [&] {
+    const std::string defines = VariantDefines(variant);
+    return Link(defines + gl::kSkyVertex, defines + gl::kGradeFragment + gl::kSkyFragment, "Skybox");
+  });
 }
 
 unsigned GlBackend::GradeTextureId(const Texture& lut) {

@@ -57,7 +57,7 @@ std::shared_ptr<MeshData> ReadMeshCache(std::string_view cache, std::string_view
   };
   if (cache.size() < kHeaderSize) return fail("shorter than its header");
   if (std::memcmp(cache.data(), kMagic, sizeof kMagic) != 0) return fail("not a mesh cache");
-  if (Word(cache, 4) != kVersion) return fail("version " + std::to_string(Word(cache, 4)) + " is not read here");
+  if (Word(cache, 4) != kVersion) return fail(Str("version ", Word(cache, 4), " is not read here"));
   if (Word(cache, 8) != obj.size() || Word(cache, 12) != Crc32(obj)) return fail("made from another OBJ");
   const uint32_t flags = Word(cache, 16);
   if (flags & ~kKnownFlags) return fail("unknown flags");
@@ -84,7 +84,7 @@ std::shared_ptr<MeshData> ReadMeshCache(std::string_view cache, std::string_view
   }
   ReadArray(cache, at, indices, mesh->indices);
   for (const uint32_t index : mesh->indices) {
-    if (index >= vertices) return fail("index " + std::to_string(index) + " past the vertices");
+    if (index >= vertices) return fail(Str("index ", index, " past the vertices"));
   }
   if (!(flags & kNormals)) mesh->RecalculateNormals();
   return mesh;
